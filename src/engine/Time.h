@@ -1,0 +1,33 @@
+/// The run's clocks, in seconds. Scaled time follows the time scale; real time does not.
+#pragma once
+
+#include "engine/PerRun.h"
+
+namespace drevomil::Time {
+
+inline constexpr float kFixedStep = 0.02f;
+/// The most real time that one frame hands on to scaled time.
+inline constexpr float kLongestFrame = 0.25f;
+
+/// Advanced by the engine.
+struct Clock {
+  double scaled = 0;
+  double real = 0;
+  float delta = 0;
+  float realDelta = 0;
+  float scale = 1;
+  int frame = 0;
+};
+inline constexpr PerRun<Clock> clock;
+
+inline float Now() { return static_cast<float>(clock->scaled); }
+inline float RealNow() { return static_cast<float>(clock->real); }
+/// The frame's length in scaled time; during a physics step, the step's.
+inline float Delta() { return clock->delta; }
+inline float RealDelta() { return clock->realDelta; }
+inline int FrameCount() { return clock->frame; }
+inline float Scale() { return clock->scale; }
+/// Takes effect from the next frame.
+inline void SetScale(float scale) { clock->scale = scale > 0 ? scale : 0; }
+
+}  // namespace drevomil::Time
