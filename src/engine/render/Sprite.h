@@ -1,0 +1,88 @@
+/// A picture from an SVG file, rasterised when it is first drawn, and again when it is drawn larger.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Resources.h"
+#include "engine/math/Shapes.h"
+
+namespace drevomil {
+
+class Texture;
+
+/// Sprites that are drawn together share an atlas, so that they make one draw call.
+enum class SpriteUse { World, Overlay, Repeating, Count };
+
+/// Where a rasterised sprite lies. Points of a sprite run from (0, 0) at its bottom left to (1, 1).
+struct SpriteRegion {
+  static constexpr int kOutlineRows = 4;
+  /// A level cut through the outline.
+  struct Row {
+    float y = 0;
+    float left = 0;
+    float right = 1;
+  };
+
+  Vector2 Uv(Vector2 point) const { return uvOrigin + uvSpan * point; }
+
+  const Texture* texture = nullptr;
+  Vector2 uvOrigin;
+  Vector2 uvSpan;
+  /// Two shapes round all that is not transparent. The outline goes from the bottom up.
+  Rect painted;
+  std::array<Row, kOutlineRows> outline;
+};
+
+/// Besides `width` and `height`, the <svg> element may have:
+///
+///     data-pivot="128 244"         in pixels from the top left, as the drawing's own coordinates are
+///     data-pixels-per-unit="128"
+///     data-border="24 24 24 24"    for nine-slicing: left, bottom, right, top; or one number for all
+///
+/// The pivot is the centre, except that a sprite under Art/Figures or Art/Scenery of 256 x 256 stands on
+/// (128, 244).
+class Sprite {
+ public:
+  static constexpr std::string_view kExtension = ".svg";
+  static Asset<Sprite> Load(const ResourceFile& file);
+
+  const std::string& Path() const { return path_; }
+  /// In the drawing's pixels.
+  Vector2 Size() const { return size_; }
+  /// A point of the sprite, 0..1 from the bottom left.
+  Vector2 Pivot() const { return pivot_; }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  Vector2 WorldSize() const { return size_ / pixelsPerUnit_; }
+  /// Left, bottom, right and top, in the drawing's pixels.
+  Vector4 Border() const { return border_; }
+
+  /// A raster that is sharp where one pixel of the drawing covers `scale` pixels of the screen. Ask anew for
+  /// every frame, and only to draw: rasterising takes milliseconds.
+  const SpriteRegion& Region(SpriteUse use, float scale) const {
+    const Raster& raster = rasters_[static_cast<int>(use)];
+    if (!raster.region.texture || scale > raster.sharpUpTo) Rasterise(use, scale);
+    return raster.region;
+  }
+
+ private:
+  struct Raster {
+    SpriteRegion region;
+    float sharpUpTo = 0;
+    std::shared_ptr<Texture> texture;
+  };
+
+  void Rasterise(SpriteUse use, float scale) const;
+
+  std::string path_;
+  std::string svg_;
+  Vector2 size_;
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector4 border_;
+  float pixelsPerUnit_ = 128;
+  mutable std::array<Raster, static_cast<int>(SpriteUse::Count)> rasters_;
+};
+
+}  // namespace drevomil
