@@ -45,7 +45,7 @@ class Crowd {
   ~Crowd();
 
   std::shared_ptr<CrowdAgent> AddAgent(const CrowdAgent& agent);
-  /// Does nothing for null, or for an agent that is not in the crowd.
+  /// Takes what `AddAgent` gave. Does nothing for null, or for an agent that is no longer in the crowd.
   void RemoveAgent(const std::shared_ptr<CrowdAgent>& agent);
   int AgentCount() const { return agentCount_; }
 
@@ -68,6 +68,7 @@ class Crowd {
   };
 
   void HandOverObstacles();
+  void HandOverAgents();
 
   JobPool& jobs_;
   std::unique_ptr<CrowdSolver> solver_;

@@ -54,8 +54,8 @@ class PreferenceStore {
   bool IsInUseElsewhere() const { return inUseElsewhere_; }
 
  private:
-  void Open();
   void Load();
+  void ClaimFile();
   void Save();
   void Set(std::string_view key, PreferenceValue value);
 
@@ -65,8 +65,8 @@ class PreferenceStore {
   std::function<void()> observer_;
   bool changed_ = false;
   bool inUseElsewhere_ = false;
-  /// Whether there may be a save that could not be read, and so must not be replaced.
-  bool unread_ = false;
+  /// Whether the file may be replaced: it was read, or there was none.
+  bool ownsFile_ = false;
 };
 
 inline constexpr PerRun<PreferenceStore> Preferences;
