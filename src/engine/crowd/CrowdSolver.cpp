@@ -16,6 +16,9 @@ constexpr float kLeastSight = 1;
 constexpr float kSightMargin = 0.15f;
 /// Tilts every encounter a little to the same side, or two agents dead ahead would wait for ever.
 constexpr float kSideBias = 1e-3f;
+/// Agents that touch bind each other to their present velocities, so a packed crowd would swirl for ever
+/// and carry its members off. Motion that an agent does not want is therefore expected to die away.
+constexpr float kDriftDecayPerSecond = 3;
 constexpr float kGoldenAngleRadians = 2.39996f;
 
 /// The relative velocities that bring two discs together within the horizon form a cone with a rounded tip.
@@ -27,6 +30,11 @@ Vector2 ConeNormal(Vector2 offset, float sqrDistance, float radii, Vector2 fromT
   const Vector2 across = Perpendicular(offset);
   const float tangent = std::copysign(std::sqrt(sqrDistance - radii * radii), dot(across, fromTip));
   return (across * tangent - offset * radii) / sqrDistance;
+}
+
+Vector2 WantedPart(const CrowdSolver::Mover& mover) {
+  const Vector2 heading = Normalized(mover.preferredVelocity);
+  return heading * std::max(0.f, dot(heading, mover.velocity));
 }
 
 /// Opposite directions for two agents on the very same spot.
@@ -41,7 +49,10 @@ void CrowdSolver::Prepare() {
   grid_.Build(discs);
   results.resize(movers.size());
   sorted_.resize(movers.size());
-  for (int slot = 0; slot < std::ssize(sorted_); ++slot) sorted_[slot] = movers[grid_.IndexAt(slot)];
+  for (int slot = 0; slot < std::ssize(sorted_); ++slot) {
+    Mover& mover = sorted_[slot] = movers[grid_.IndexAt(slot)];
+    mover.velocity = Lerp(mover.velocity, WantedPart(mover), kDriftDecayPerSecond * seconds);
+  }
 }
 
 void CrowdSolver::Solve(int begin, int end) {
