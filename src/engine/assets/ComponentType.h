@@ -1,6 +1,7 @@
 /// What the engine knows about a class of component.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -35,7 +36,7 @@ class ComponentType {
 
   std::string name_;
   Component* (*make_)();
-  Schema* schema_;
+  std::unique_ptr<Schema> schema_;
 };
 
 }  // namespace drevomil

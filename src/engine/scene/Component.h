@@ -60,6 +60,7 @@ class Component : public Entity {
  private:
   friend class Cloner;
   friend class Dispatcher;
+  friend class SceneGraph;
   friend class SceneObject;
   friend class TemplateLoader;
   enum Tick { kFixedUpdate, kUpdate, kLateUpdate, kTickCount };
@@ -80,6 +81,7 @@ class Component : public Entity {
   bool idle_[kTickCount] = {};
   bool enabled_ = true;
   bool awake_ = false;
+  bool waking_ = false;
   bool running_ = false;
   bool started_ = false;
   bool doomed_ = false;

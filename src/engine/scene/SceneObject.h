@@ -130,7 +130,7 @@ class SceneObject final : public Entity {
     Vector3 scale{1};
   };
 
-  SceneObject(std::string name, int id) : name_(std::move(name)), id_(id) {}
+  SceneObject(std::string name, int id);
 
   const Pose& World() const {
     if (moved_) ComputeWorld();
@@ -163,6 +163,8 @@ class SceneObject final : public Entity {
   bool watched_ = false;
   bool activeSelf_ = true;
   bool active_ = false;
+  /// Its destruction has been asked for, and has begun.
+  bool doomed_ = false;
   bool dying_ = false;
 };
 

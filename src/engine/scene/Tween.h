@@ -59,11 +59,12 @@ class Tween {
   static int PlayingCount();
 
  private:
-  friend struct TweenState;
   using Blend = std::function<void(float)>;
   static Tween Custom(Ref<SceneObject> owner, float seconds, std::function<Blend()> begin);
   template <class Change>
   Tween Edit(Change change) const;
+
+  static Tween LocalMoveAlong(int axis, Ref<SceneObject> object, float target, float seconds);
 
   std::weak_ptr<TweenState> state_;
 };

@@ -1,5 +1,5 @@
 /// The fixture under all tests: a real engine without a window, on a stepped clock and a fixed seed, with
-/// the shipped content and a data folder of its own.
+/// the shipped content and a data folder of its own. Each launch begins at noon on 10 March 2025.
 #pragma once
 
 #include <gtest/gtest.h>
