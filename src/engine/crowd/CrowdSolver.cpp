@@ -1,6 +1,8 @@
 #include "engine/crowd/CrowdSolver.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace drevomil {
 namespace {
@@ -19,7 +21,8 @@ constexpr float kSideBias = 1e-3f;
 /// Agents that touch bind each other to their present velocities, so a packed crowd would swirl for ever
 /// and carry its members off. Motion that an agent does not want is therefore expected to die away.
 constexpr float kDriftDecayPerSecond = 3;
-constexpr float kGoldenAngleRadians = 2.39996f;
+/// The golden angle, in turns: consecutive agents' own ways lie as far apart as they can.
+constexpr double kGoldenTurns = 0.3819660112501051;
 
 /// The relative velocities that bring two discs together within the horizon form a cone with a rounded tip.
 /// Gives its outward normal where it is nearest to a velocity, which is given from the centre of the tip.
@@ -37,10 +40,21 @@ Vector2 WantedPart(const CrowdSolver::Mover& mover) {
   return heading * std::max(0.f, dot(heading, mover.velocity));
 }
 
-/// Opposite directions for two agents on the very same spot.
+/// A direction of the agent's own, spread like the seeds of a sunflower.
+Vector2 OwnWay(int slot) {
+  const double turns = std::fmod(kGoldenTurns * slot, 1.0);
+  const auto angle = static_cast<float>(turns * 2 * std::numbers::pi);
+  return {std::cos(angle), std::sin(angle)};
+}
+
+/// Opposite directions for two agents on the very same spot. Each agent leans toward its own way whatever
+/// the other, so that a whole pile of them opens up; were the directions to depend on the pair alone, those
+/// in the middle would be pushed every way at once and stay.
 Vector2 PartingDirection(int slot, int otherSlot) {
-  const float angle = kGoldenAngleRadians * static_cast<float>(slot + otherSlot);
-  return Vector2(std::cos(angle), std::sin(angle)) * (slot < otherSlot ? 1.f : -1.f);
+  const Vector2 apart = OwnWay(slot) - OwnWay(otherSlot);
+  const float length = Length(apart);
+  if (length > kShortestVector) return apart / length;
+  return {slot < otherSlot ? 1.f : -1.f, 0};
 }
 
 }  // namespace

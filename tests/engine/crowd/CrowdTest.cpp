@@ -166,6 +166,26 @@ TEST(Crowd, AgentWithoutNavigationStandsWhereItIsPutAndIsWalkedAround) {
   EXPECT_EQ(standing->velocity, kZero);
 }
 
+TEST(Crowd, PileOnOneSpotOpensUp) {
+  JobPool jobs(2);
+  for (const Vector3& wish : {kZero, Vector3(-2, 0, 0)}) {
+    SCOPED_TRACE(testing::Message() << "wishing for " << wish.x);
+    Crowd crowd(jobs);
+    std::vector<std::shared_ptr<CrowdAgent>> pile;
+    for (int i = 0; i < 30; ++i) {
+      pile.push_back(crowd.AddAgent({.position = {1, 0, 1}, .preferredVelocity = wish, .maxSpeed = 2}));
+    }
+    for (int step = 0; step < 180; ++step) Step(crowd);
+    float closest = INFINITY;
+    for (const auto& agent : pile) {
+      for (const auto& other : pile) {
+        if (other != agent) closest = std::min(closest, Distance(agent->position, other->position));
+      }
+    }
+    EXPECT_GT(closest, 0.9f);
+  }
+}
+
 TEST(Crowd, AgentsComeGoAndAreMovedWhileAStepRuns) {
   JobPool jobs(4);
   Crowd crowd(jobs);
