@@ -219,6 +219,9 @@ TEST(Crowd, AgentsComeGoAndAreMovedWhileAStepRuns) {
   EXPECT_GT(moved->position.x, 0.5f);
   EXPECT_EQ(leaving->position, kZero);
   EXPECT_LT(std::abs(moved->position.z), 0.01f);
+
+  // The crowd may go while a step runs.
+  crowd.Schedule(kStepSeconds);
 }
 
 }  // namespace

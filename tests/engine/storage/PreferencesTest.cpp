@@ -39,6 +39,7 @@ class PreferencesTest : public EngineTest {
 TEST_F(PreferencesTest, KeepsTypedValuesAcrossARelaunchOnlyOnceFlushed) {
   Preferences->SetInt("CoinCount", 250);
   Preferences->SetFloat("PPKey_PlayerCtrlDragSpeed", 0.1f);
+  Preferences->SetFloat("Whole", 2);
   Preferences->SetString("configValues", R"({"max_spawn":"120"})");
   Preferences->SetString("PPKey_Name", std::string("青云\0剑", 7));
   ASSERT_TRUE(Preferences->Flush());
@@ -48,6 +49,7 @@ TEST_F(PreferencesTest, KeepsTypedValuesAcrossARelaunchOnlyOnceFlushed) {
   EXPECT_EQ(Preferences->GetInt("CoinCount"), 250);
   // Bit for bit, though SQLite keeps doubles.
   EXPECT_EQ(Preferences->GetFloat("PPKey_PlayerCtrlDragSpeed"), 0.1f);
+  EXPECT_EQ(Preferences->GetFloat("Whole", -1), 2) << "a whole float came back as another type";
   EXPECT_EQ(Preferences->GetString("configValues"), R"({"max_spawn":"120"})");
   EXPECT_EQ(Preferences->GetString("PPKey_Name"), std::string("青云\0剑", 7));
 
