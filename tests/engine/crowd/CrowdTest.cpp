@@ -64,7 +64,7 @@ TEST(CrowdThreaded, SameResultOnOneAndEightThreads) {
   EXPECT_EQ(Busy(3), alone);
 }
 
-TEST(Crowd, PressingCrowdClosesUpAndKeepsItsSpacing) {
+TEST(CrowdThreaded, PressingCrowdClosesUpAndKeepsItsSpacing) {
   JobPool jobs(4);
   for (const int count : {500, 2000}) {
     SCOPED_TRACE(testing::Message() << count << " agents");
@@ -93,7 +93,7 @@ TEST(Crowd, ObstacleKeepsAgentsAtTheirObstacleRadiusWhicheverWayItIsWound) {
                                       Vector3(kHalf, 0, kHalf), Vector3(-kHalf, 0, kHalf)};
   for (const bool reversed : {false, true}) {
     SCOPED_TRACE(reversed ? "clockwise" : "anticlockwise");
-    JobPool jobs(2);
+    JobPool jobs(1);
     Crowd crowd(jobs);
     std::vector<Vector3> outline(square.begin(), square.end());
     if (reversed) std::ranges::reverse(outline);
@@ -135,7 +135,7 @@ TEST(Crowd, ObstacleKeepsAgentsAtTheirObstacleRadiusWhicheverWayItIsWound) {
 }
 
 TEST(Crowd, AgentWithoutNavigationStandsWhereItIsPutAndIsWalkedAround) {
-  JobPool jobs(2);
+  JobPool jobs(1);
   Crowd crowd(jobs);
   const Vector3 post(0.25f, 2, 0.5f);
   const auto standing = crowd.AddAgent(
@@ -167,7 +167,7 @@ TEST(Crowd, AgentWithoutNavigationStandsWhereItIsPutAndIsWalkedAround) {
 }
 
 TEST(Crowd, PileOnOneSpotOpensUp) {
-  JobPool jobs(2);
+  JobPool jobs(1);
   for (const Vector3& wish : {kZero, Vector3(-2, 0, 0)}) {
     SCOPED_TRACE(testing::Message() << "wishing for " << wish.x);
     Crowd crowd(jobs);
@@ -186,7 +186,7 @@ TEST(Crowd, PileOnOneSpotOpensUp) {
   }
 }
 
-TEST(Crowd, AgentsComeGoAndAreMovedWhileAStepRuns) {
+TEST(CrowdThreaded, AgentsComeGoAndAreMovedWhileAStepRuns) {
   JobPool jobs(4);
   Crowd crowd(jobs);
   Crowd otherCrowd(jobs);
