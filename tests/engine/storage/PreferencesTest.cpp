@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -141,6 +142,44 @@ TEST_F(PreferencesTest, FolderThatCannotBeMadeIsReportedAndTheStoreStillWorks) {
   EXPECT_EQ(store.GetInt("CoinCount"), 3);
   EXPECT_FALSE(store.Flush());
   ExpectError("Cannot save");
+}
+
+/// Runs `check` where write permissions hold: in a child without privileges when this process has them,
+/// since they let it write anywhere. Gives whether the check passed.
+bool WithoutPrivileges(const std::function<bool()>& check) {
+  if (geteuid() != 0) return check();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 && check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PreferencesTest, ReadOnlyFolderIsReportedAndItsSaveStillRead) {
+  Preferences->SetInt("CoinCount", 1);
+  ASSERT_TRUE(Preferences->Flush());
+  Quit();
+  fs::permissions(SavePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dataFolder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+
+  const bool reported = WithoutPrivileges([&] {
+    PreferenceStore store(dataFolder.Path());
+    store.SetInt("CoinCount", store.GetInt("CoinCount") + 1);
+    const std::vector<std::string> errors = TakeErrors();
+    const bool flushed = store.Flush();
+    const std::vector<std::string> flushErrors = TakeErrors();
+    return errors.empty() && store.GetInt("CoinCount") == 2 && !flushed && flushErrors.size() == 1 &&
+           flushErrors[0].find("Cannot save") != std::string::npos;
+  });
+  fs::permissions(dataFolder.Path(), fs::perms::owner_all);
+  fs::permissions(SavePath(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"CoinCount", 1}}));
+  Launch();
 }
 
 /// A real save, with enough rows to span several pages.
