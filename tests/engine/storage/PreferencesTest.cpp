@@ -42,7 +42,7 @@ TEST_F(PreferencesTest, KeepsTypedValuesAcrossARelaunchOnlyOnceFlushed) {
   Preferences->SetFloat("PPKey_PlayerCtrlDragSpeed", 0.1f);
   Preferences->SetFloat("Whole", 2);
   Preferences->SetString("configValues", R"({"max_spawn":"120"})");
-  Preferences->SetString("PPKey_Name", std::string("青云\0剑", 7));
+  Preferences->SetString("PPKey_Name", std::string("青云\0剑", 10));
   ASSERT_TRUE(Preferences->Flush());
   Preferences->SetInt("CoinCount", 999);  // Never flushed.
   Relaunch();
@@ -52,7 +52,7 @@ TEST_F(PreferencesTest, KeepsTypedValuesAcrossARelaunchOnlyOnceFlushed) {
   EXPECT_EQ(Preferences->GetFloat("PPKey_PlayerCtrlDragSpeed"), 0.1f);
   EXPECT_EQ(Preferences->GetFloat("Whole", -1), 2) << "a whole float came back as another type";
   EXPECT_EQ(Preferences->GetString("configValues"), R"({"max_spawn":"120"})");
-  EXPECT_EQ(Preferences->GetString("PPKey_Name"), std::string("青云\0剑", 7));
+  EXPECT_EQ(Preferences->GetString("PPKey_Name"), std::string("青云\0剑", 10));
 
   // A missing key, or one of another type, gives the fallback.
   EXPECT_FALSE(Preferences->HasKey("EnergyCount"));
