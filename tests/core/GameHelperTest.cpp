@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "core/GameHelperNavigation.h"
 #include "core/Layers.h"
 #include "core/containers/Collections.h"
 #include "engine/Time.h"

@@ -1,5 +1,5 @@
 /// Points and measures of boxes along the axes: corners, edge midpoints and face centres, in a box's own
-/// space or through a transform, the points of an object's colliders and renderers, and screen projections.
+/// space or through a transform. BoundsPoints.h adds those of an object's parts and of the screen.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -12,8 +12,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace drevomil {
-
-class Camera;
 
 /// Column-major: `matrix[k]` is the image of the k-th axis.
 using Matrix4x4 = glm::mat4;
@@ -65,22 +63,8 @@ void GetCornerAndMidPointPositions2D(const Bounds& bounds, const SceneObject& tr
 void GetCornerAndMidPointPositionsXZ(const Bounds& bounds, const SceneObject& transform,
                                      std::span<Vector3> points);
 
-// These append the points of the object's active hierarchy, leaving out parts on the ignored layers.
-/// Face centres of spheres and capsules, corners of boxes, each in its collider's own frame.
-void GetColliderBoundsPoints(SceneObject& object, std::vector<Vector3>& points, LayerMask ignoreLayers);
-/// Corners of the renderers' boxes in the world.
-void GetRenderBoundsPoints(SceneObject& object, std::vector<Vector3>& points, LayerMask ignoreLayers);
-/// Corners of the mesh renderers' meshes, through their objects; then the corners of every widget, whatever
-/// its layer.
-void GetMeshFilterBoundsPoints(SceneObject& object, std::vector<Vector3>& points, LayerMask ignoreLayers);
-
 /// The box round the transformed one. The centre goes through the matrix as a point.
 Bounds Transform(const Bounds& bounds, const Matrix4x4& matrix);
-
-/// The screen points of the near corners (z at its least), then of the far ones, each four counter-clockwise
-/// from the least x and y.
-std::vector<Vector2> GetScreenSpaceCornerPoints(const Bounds& bounds, const Camera& camera);
-Rect GetScreenRectangle(const Bounds& bounds, const Camera& camera);
 
 inline float Volume(const Bounds& bounds) {
   const Vector3 size = bounds.Size();

@@ -1,4 +1,6 @@
 #include "core/geometry/BoundsExtensions.h"
+// Compiled here too, though its parts need colliders and renderers to be tried.
+#include "core/geometry/BoundsPoints.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,9 @@
-// The parts of the box geometry that read colliders, renderers, widgets and cameras.
+/// The parts of the box geometry that read colliders, renderers, widgets and cameras. Inline, so that they
+/// cost a program nothing unless it uses them.
+#pragma once
+
 #include <algorithm>
+#include <array>
 
 #include "core/geometry/BoundsExtensions.h"
 #include "engine/physics/Collider.h"
@@ -8,58 +12,66 @@
 #include "engine/widgets/Widget.h"
 
 namespace drevomil::BoundsExtensions {
-namespace {
+namespace detail {
 
-bool IsIgnored(const Component& part, LayerMask ignoreLayers) {
+inline bool IsIgnored(const Component& part, LayerMask ignoreLayers) {
   return (MaskOf(part.Object().Layer()) & ignoreLayers) != 0;
 }
 
-void Append(std::vector<Vector3>& points, const std::vector<Vector3>& more) {
+inline void Append(std::vector<Vector3>& points, const std::vector<Vector3>& more) {
   points.insert(points.end(), more.begin(), more.end());
 }
 
 /// The local box of a capsule that lies along `direction`.
-Vector3 CapsuleExtents(const CapsuleCollider& capsule) {
+inline Vector3 CapsuleExtents(const CapsuleCollider& capsule) {
   Vector3 extents(capsule.Radius());
   extents[std::clamp(capsule.Direction(), 0, 2)] = capsule.Height() * 0.5f;
   return extents;
 }
 
-}  // namespace
+}  // namespace detail
 
-void GetColliderBoundsPoints(SceneObject& object, std::vector<Vector3>& points, LayerMask ignoreLayers) {
+// These append the points of the object's active hierarchy, leaving out parts on the ignored layers.
+
+/// Face centres of spheres and capsules, corners of boxes, each in its collider's own frame.
+inline void GetColliderBoundsPoints(SceneObject& object, std::vector<Vector3>& points,
+                                    LayerMask ignoreLayers) {
   std::vector<Vector3> scratch;
   for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>()) {
-    if (IsIgnored(*collider, ignoreLayers)) continue;
+    if (detail::IsIgnored(*collider, ignoreLayers)) continue;
     const SceneObject& frame = collider->Object();
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider.Get())) {
       GetFacePositions({sphere->Center(), Vector3(sphere->Radius())}, frame, scratch);
     } else if (const auto* box = dynamic_cast<const BoxCollider*>(collider.Get())) {
       GetCornerPositions({box->Center(), box->Size() * 0.5f}, frame, scratch);
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(collider.Get())) {
-      GetFacePositions({capsule->Center(), CapsuleExtents(*capsule)}, frame, scratch);
+      GetFacePositions({capsule->Center(), detail::CapsuleExtents(*capsule)}, frame, scratch);
     } else {
       continue;
     }
-    Append(points, scratch);
+    detail::Append(points, scratch);
   }
 }
 
-void GetRenderBoundsPoints(SceneObject& object, std::vector<Vector3>& points, LayerMask ignoreLayers) {
+/// Corners of the renderers' boxes in the world.
+inline void GetRenderBoundsPoints(SceneObject& object, std::vector<Vector3>& points, LayerMask ignoreLayers) {
   std::vector<Vector3> scratch;
   for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>()) {
-    if (IsIgnored(*renderer, ignoreLayers)) continue;
+    if (detail::IsIgnored(*renderer, ignoreLayers)) continue;
     GetCornerPositionsFromRendererBounds(renderer->WorldBounds(), scratch);
-    Append(points, scratch);
+    detail::Append(points, scratch);
   }
 }
 
-void GetMeshFilterBoundsPoints(SceneObject& object, std::vector<Vector3>& points, LayerMask ignoreLayers) {
+/// Corners of the mesh renderers' meshes, through their objects; then the corners of every widget, whatever
+/// its layer.
+inline void GetMeshFilterBoundsPoints(SceneObject& object, std::vector<Vector3>& points,
+                                      LayerMask ignoreLayers) {
   std::vector<Vector3> scratch;
   for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>()) {
-    if (!renderer->mesh || IsIgnored(*renderer, ignoreLayers)) continue;
+    if (!renderer->mesh || detail::IsIgnored(*renderer, ignoreLayers)) continue;
     GetCornerPositions(renderer->mesh->bounds, renderer->Object(), scratch);
-    Append(points, scratch);
+    detail::Append(points, scratch);
   }
   for (const Ref<Widget>& widget : object.GetComponentsInChildren<Widget>()) {
     const std::array<Vector3, 4> corners = widget->WorldCorners();
@@ -67,7 +79,9 @@ void GetMeshFilterBoundsPoints(SceneObject& object, std::vector<Vector3>& points
   }
 }
 
-std::vector<Vector2> GetScreenSpaceCornerPoints(const Bounds& bounds, const Camera& camera) {
+/// The screen points of the near corners (z at its least), then of the far ones, each four counter-clockwise
+/// from the least x and y.
+inline std::vector<Vector2> GetScreenSpaceCornerPoints(const Bounds& bounds, const Camera& camera) {
   const Vector3 min = bounds.Min();
   const Vector3 max = bounds.Max();
   std::vector<Vector2> screen;
@@ -81,7 +95,7 @@ std::vector<Vector2> GetScreenSpaceCornerPoints(const Bounds& bounds, const Came
   return screen;
 }
 
-Rect GetScreenRectangle(const Bounds& bounds, const Camera& camera) {
+inline Rect GetScreenRectangle(const Bounds& bounds, const Camera& camera) {
   const std::vector<Vector2> corners = GetScreenSpaceCornerPoints(bounds, camera);
   Rect rect{corners.front(), corners.front()};
   for (const Vector2& corner : corners) {
