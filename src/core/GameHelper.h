@@ -1,5 +1,6 @@
 /// The helpers that all of the game uses: frame time, tags and small conversions. Other files add to the
-/// namespace by topic; in this tier scene/SceneObjectUtils.h, containers/Collections.h and ToJson.h.
+/// namespace by topic; in this tier scene/SceneObjectUtils.h, containers/Collections.h, ToJson.h and
+/// GameHelperNavigation.h.
 #pragma once
 
 #include <optional>
