@@ -77,6 +77,16 @@ TEST_F(GamePoolManagerTest, LeavesAloneWhatItDidNotSpawn) {
   EXPECT_THROW(Pool().Spawn("Effects/Nothing", Vector3(0), Quaternion(1, 0, 0, 0)), ContentError);
 }
 
+TEST_F(GamePoolManagerTest, APoolWithALimitTakesBackItsOldestInstance) {
+  Pool().Initial();
+  Pool().CreatePrefabPool(Prefab::Load("Effects/Spark"), 2, 2);
+  const Ref<SceneObject> oldest = Pool().Spawn("Effects/Spark", Vector3(0), Quaternion(1, 0, 0, 0));
+  const Ref<SceneObject> newer = Pool().Spawn("Effects/Spark", Vector3(0), Quaternion(1, 0, 0, 0));
+  EXPECT_NE(oldest, newer);
+  EXPECT_EQ(Pool().Spawn("Effects/Spark", Vector3(0), Quaternion(1, 0, 0, 0)), oldest);
+  EXPECT_TRUE(Pool().IsSpawned(newer));
+}
+
 TEST_F(GamePoolManagerTest, RecyclingDestroysOnlyIdleInstances) {
   Pool().Initial();
   const Ref<SceneObject> idle = Pool().Spawn("Effects/Spark", Vector3(0), Quaternion(1, 0, 0, 0));
