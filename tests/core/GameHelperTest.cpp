@@ -53,6 +53,21 @@ TEST_F(GameHelperTest, SmallVectorHelpers) {
   EXPECT_EQ(GameHelper::NodeRayNormal("Tail"), std::nullopt);
 }
 
+enum class Feature { Flying = 1, Armoured = 2, Boss = 4 };
+struct Troop {
+  int FeatureMask = 0;
+};
+struct Hit {
+  int TroopFeatureMask = 0;
+};
+
+TEST(IsFeatureTest, AsksWhetherTheMaskSharesABit) {
+  EXPECT_TRUE(GameHelper::IsFeature(Troop{.FeatureMask = 6}, Feature::Boss));
+  EXPECT_FALSE(GameHelper::IsFeature(Troop{.FeatureMask = 6}, Feature::Flying));
+  EXPECT_TRUE(GameHelper::IsFeature(Hit{.TroopFeatureMask = 3}, Feature::Flying));
+  EXPECT_FALSE(GameHelper::IsFeature(Hit{.TroopFeatureMask = 0}, Feature::Armoured));
+}
+
 TEST_F(GameHelperTest, ATouchDeltaIsRescaledToTheFrame) {
   engine->Step(0.02f);
   EXPECT_EQ(GameHelper::FixedTouchDelta({10, 4}, 0.01f), Vector2(20, 8));
