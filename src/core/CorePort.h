@@ -1,7 +1,10 @@
 /// What the core services need from the tiers above them.
 #pragma once
 
+#include <optional>
+
 #include "engine/Port.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 
 namespace drevomil {
@@ -22,6 +25,8 @@ class ICorePort {
   virtual Ref<Component> DelayHost() = 0;
   /// The tuning value, whatever rate the engine is running at.
   virtual int TargetFrameRate() const = 0;
+  /// Where the battle driver's hero stands; none outside a battle.
+  virtual std::optional<Vector3> HeroPosition() const = 0;
 };
 
 inline constexpr Port<ICorePort> CorePort;

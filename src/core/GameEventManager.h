@@ -26,6 +26,6 @@ enum class GameEvents {
 
 enum class SpinOrigin { LevelWin, MainUI, SuperFire, PlaceTroop, CoinAdd, EnergyAdd, Formation };
 
-using GameEventManager = EventBus<GameEvents>;
+using GameEventManager = EventBus<GameEvents, 4>;
 
 }  // namespace drevomil

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/assets/Resources.h"
+#include "engine/storage/DeviceId.h"
 
 namespace drevomil::GameHelper {
 namespace {
@@ -59,5 +60,7 @@ std::string ReadDataFromDisk(std::string_view filePath) {
   Log::Info("ReadDataFromDisk: {}", file ? file->location : filePath);
   return (file ? *file : Resources::Require(path, extension)).Read();
 }
+
+std::string GetDeviceUID() { return DeviceId(); }
 
 }  // namespace drevomil::GameHelper

@@ -1,5 +1,6 @@
 /// The helpers that all of the game uses: frame time, tags and small conversions. Other files add to the
-/// namespace by topic; in this tier scene/SceneObjectUtils.h, containers/Collections.h and ToJson.h.
+/// namespace by topic; in this tier scene/SceneObjectUtils.h, containers/Collections.h, ToJson.h and
+/// GameHelperNavigation.h.
 #pragma once
 
 #include <optional>
@@ -53,6 +54,18 @@ Vector2 FixedTouchDelta(const Vector2& touchDelta, float touchSeconds);
 inline Color GetColorByString(std::string_view html) { return Color::Parse(html).value_or(kClear); }
 /// The direction of a ragdoll's joint pair, such as "Chest_Head".
 std::optional<Vector3> NodeRayNormal(std::string_view jointPair);
+
+/// Whether a troop record's `FeatureMask`, or a hit's `TroopFeatureMask`, shares a bit with the feature.
+template <class Feature, class Record>
+requires requires(const Record& record) { record.FeatureMask; }
+bool IsFeature(const Record& info, Feature feature) {
+  return (static_cast<long long>(feature) & static_cast<long long>(info.FeatureMask)) != 0;
+}
+template <class Feature, class Record>
+requires requires(const Record& record) { record.TroopFeatureMask; }
+bool IsFeature(const Record& hit, Feature feature) {
+  return (static_cast<long long>(feature) & static_cast<long long>(hit.TroopFeatureMask)) != 0;
+}
 
 /// The text of a file under the content folder, named with its extension. Throws `ContentError`.
 std::string ReadDataFromDisk(std::string_view filePath);

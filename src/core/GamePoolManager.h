@@ -12,7 +12,8 @@ namespace drevomil {
 
 class ObjectPool;
 
-/// Spawning needs `Initial`, and throws `NullRefError` without it. Everything else is safe at any time.
+/// Spawning and `CreatePrefabPool` need `Initial`, and throw `NullRefError` without it. Everything else is
+/// safe at any time.
 class GamePoolManager {
  public:
   static constexpr PerRun<GamePoolManager> instance{};

@@ -45,7 +45,15 @@ void MainThreadDispatcher::Awake() {
 
 void MainThreadDispatcher::Update() {
   if (instance->Get() != this) return;
-  for (const std::function<void()>& action : TakeIncoming()) Log::Guard("main-thread task", action);
+  for (const std::function<void()>& action : TakeIncoming()) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      Log::Error("main-thread task: {}", error.what());
+    } catch (...) {
+      Log::Error("main-thread task: an exception of unknown type");
+    }
+  }
 }
 
 void MainThreadDispatcher::OnDestroy() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -17,6 +18,10 @@ struct WeightedItem {
 /// Asking an empty list for anything throws `std::logic_error`.
 template <class T>
 struct WeightedList {
+  WeightedList() = default;
+  /// The seed is not used: picks come from the run's generator, so that a run repeats with its seed.
+  WeightedList(int /*seed*/, std::vector<WeightedItem<T>> items) : list(std::move(items)) {}
+
   float GetTotalWeight() const {
     if (list.empty()) throw std::logic_error("WeightedList is empty");
     float total = 0;

@@ -13,7 +13,7 @@ namespace drevomil {
 
 /// A listener is given as `owner, &Owner::Method`, as `owner, lambda`, or as a function alone; see
 /// `EventListener`, and `EventController` for the rules of a dispatch.
-template <class TEvent>
+template <class TEvent, int kMaxArguments>
 class EventBus {
  public:
   template <class... Listener>
@@ -31,6 +31,7 @@ class EventBus {
   }
   template <class... Args>
   static void TriggerEvent(TEvent event, Args&&... args) {
+    static_assert(sizeof...(Args) <= kMaxArguments, "this bus carries fewer arguments");
     controller_->TriggerEvent(NameOf(event), std::forward<Args>(args)...);
   }
 

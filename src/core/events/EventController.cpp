@@ -41,8 +41,9 @@ class ScopedCount {
 }  // namespace
 
 void EventController::AddEventListener(std::string_view event, EventListener listener, bool clear) {
+  // Listeners that are about to be replaced have no say in the arguments.
+  if (clear) ListOf(event).members.clear();
   auto& members = CheckedList(event, listener).members;
-  if (clear) members.clear();
   members.push_back(std::make_shared<const EventListener>(std::move(listener)));
 }
 
@@ -63,19 +64,24 @@ void EventController::Cleanup() {
 
 EventController::ListenerList& EventController::CheckedList(std::string_view event,
                                                             const EventListener& listener) {
-  std::shared_ptr<ListenerList>& list = listeners_[std::string(event)];
-  if (!list) list = std::make_shared<ListenerList>();
+  ListenerList& list = ListOf(event);
   // Dropping the dead would shift the living under a running dispatch.
-  if (list->dispatches == 0)
-    std::erase_if(list->members, [](const auto& member) { return !member->IsAlive(); });
+  if (list.dispatches == 0)
+    std::erase_if(list.members, [](const auto& member) { return !member->IsAlive(); });
 
-  const auto first = std::ranges::find_if(list->members, &EventListener::IsAlive);
-  if (first != list->members.end() && (*first)->Signature() != listener.Signature()) {
+  const auto first = std::ranges::find_if(list.members, &EventListener::IsAlive);
+  if (first != list.members.end() && (*first)->Signature() != listener.Signature()) {
     throw EventException(
         fmt::format("Attempting to add listener with inconsistent signature for event type {}. Current "
                     "listeners have type {} and listener being added has type {}",
                     event, FullName((*first)->Signature()), FullName(listener.Signature())));
   }
+  return list;
+}
+
+EventController::ListenerList& EventController::ListOf(std::string_view event) {
+  std::shared_ptr<ListenerList>& list = listeners_[std::string(event)];
+  if (!list) list = std::make_shared<ListenerList>();
   return *list;
 }
 
@@ -95,6 +101,8 @@ void EventController::Dispatch(std::string_view event, const EventCall& call) {
       listener->Invoke(call);
     } catch (const std::exception& error) {
       LogFailure(event, call, error);
+    } catch (...) {
+      LogFailure(event, call, std::runtime_error("an exception of unknown type"));
     }
   }
 }

@@ -24,7 +24,8 @@ class EventException : public std::logic_error {
 /// has had its turn makes the dispatch skip the next.
 class EventController {
  public:
-  /// These three throw `EventException`, and change nothing, when the event's listeners take other arguments.
+  /// These two throw `EventException`, and change nothing, when the event's listeners take other arguments.
+  /// With `clear` the listener replaces all others, whatever they take.
   void AddEventListener(std::string_view event, EventListener listener, bool clear = false);
   void SetEventListener(std::string_view event, EventListener listener);
   /// Removes the first one that is the same.
@@ -51,6 +52,7 @@ class EventController {
     int dispatches = 0;
   };
 
+  ListenerList& ListOf(std::string_view event);
   ListenerList& CheckedList(std::string_view event, const EventListener& listener);
   void Dispatch(std::string_view event, const EventCall& call);
 

@@ -7,11 +7,10 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 
 namespace drevomil {
-
-class Renderer;
 
 namespace SceneObjectUtils {
 
@@ -40,8 +39,10 @@ Ref<T> ReplaceComponent(Ref<SceneObject> object) {
 }
 Ref<Component> ReplaceComponent(Ref<SceneObject> object, const ComponentType& type);
 
-/// Those of the active hierarchy.
-std::vector<Ref<Renderer>> GetRenderersInChildren(Ref<SceneObject> object);
+/// Those of the active hierarchy; empty when there are none.
+inline std::vector<Ref<Renderer>> GetRenderersInChildren(Ref<SceneObject> object) {
+  return object->GetComponentsInChildren<Renderer>(Search::Active);
+}
 
 /// A direct child by name, or a descendant by a path of names.
 inline Ref<SceneObject> FindChild(Ref<SceneObject> parent, std::string_view name) {

@@ -24,6 +24,8 @@ void JobHandle::Complete() {
   if (job->error) std::rethrow_exception(job->error);
 }
 
+bool JobHandle::IsCompleted() const { return !job_ || job_->done; }
+
 JobPool::JobPool() : JobPool(Engine::Current().Options().threads) {}
 
 JobPool::JobPool(int threads)

@@ -25,6 +25,8 @@ class JobHandle {
   /// Returns once the job and those that it follows have run, working on them meanwhile. Throws what the
   /// first of them to fail threw. The handle is a default one afterwards.
   void Complete();
+  /// Whether the job has run, so that `Complete` would not wait.
+  bool IsCompleted() const;
 
  private:
   friend class JobPool;

@@ -14,11 +14,13 @@ class FakeCorePort : public ICorePort {
   bool AreNamedSoundsEnabled() const override { return namedSoundsEnabled; }
   Ref<Component> DelayHost() override;
   int TargetFrameRate() const override { return targetFrameRate; }
+  std::optional<Vector3> HeroPosition() const override { return heroPosition; }
 
   bool worldSuspended = false;
   bool voiceEnabled = true;
   bool namedSoundsEnabled = true;
   int targetFrameRate = 60;
+  std::optional<Vector3> heroPosition;
   /// Made on first use, unless the test sets one.
   Ref<Component> delayHost;
 };
