@@ -50,7 +50,7 @@ void Animation::Advance(float seconds) {
   const Asset<AnimationClip> clip = playing_;
   SampleAt(time_ + seconds);
   // The pose may have stopped or changed the clip.
-  if (playing_ != clip || clip->loop || time_ < clip->length) return;
+  if (playing_ != clip || clip->loop || time_ + kClipSlackSeconds < clip->length) return;
   Stop();
   onFinished();
 }

@@ -95,6 +95,11 @@ void Animator::Enter(int state) {
   }
 }
 
+bool Animator::Finished() const {
+  const Asset<AnimationClip>& clip = states[current_].clip;
+  return !clip || time_ + kClipSlackSeconds >= clip->length;
+}
+
 void Animator::Pose() {
   const Asset<AnimationClip>& clip = states[current_].clip;
   if (clip) clip->Sample(Object(), clip->loop ? Repeat(time_, clip->length) : std::min(time_, clip->length));
@@ -110,7 +115,7 @@ void Animator::Advance(float seconds) {
     if (visit_ != visit || !IsActiveAndEnabled()) return;
     if (behaviour) Log::Guard("state behaviour", [&] { behaviour->OnStateUpdate(normalized); });
   }
-  if (visit_ != visit || finished_ || normalized < 1) return;
+  if (visit_ != visit || finished_ || !Finished()) return;
   finished_ = true;
   State& state = states[current_];
   state.onFinished();
