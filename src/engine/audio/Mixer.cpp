@@ -16,6 +16,8 @@ constexpr int kBufferFrames = 1024;
 /// Sources beyond this many at once play silently.
 constexpr int kMixingChannels = 48;
 constexpr float kFullPan = 255;
+/// The channel of a source that the device could not take; it goes on by the clock alone.
+constexpr int kSilent = -2;
 /// Frames that add up to a clip's length must not miss its end by a rounding error.
 constexpr float kSlackSeconds = 1e-5f;
 
@@ -59,6 +61,7 @@ bool Mixer::OpenDevice() {
     return false;
   }
   Mix_AllocateChannels(kMixingChannels);
+  owners_.resize(kMixingChannels);
   deviceOpen_ = true;
   return true;
 }
@@ -74,7 +77,10 @@ void Mixer::Start(AudioSource& source) {
 }
 
 void Mixer::Halt(AudioSource& source) {
-  if (source.channel_ >= 0 && deviceOpen_) Mix_HaltChannel(source.channel_);
+  if (source.channel_ >= 0 && owners_[source.channel_] == Ref(&source)) {
+    Mix_HaltChannel(source.channel_);
+    owners_[source.channel_] = nullptr;
+  }
   source.channel_ = -1;
   source.state_ = AudioSource::State::Stopped;
   source.position_ = 0;
@@ -113,8 +119,12 @@ void Mixer::SynchroniseChannel(AudioSource& source, bool holding) {
   if (source.channel_ == -1) {
     Mix_Chunk* chunk = ChunkOf(*source.playing_);
     // Without a free channel, or with a clip that the device cannot read, the source goes on silently.
-    source.channel_ = chunk ? Mix_PlayChannel(-1, chunk, source.looping_ ? -1 : 0) : -2;
-    if (source.channel_ < 0) source.channel_ = -2;
+    const int channel = chunk ? Mix_PlayChannel(-1, chunk, source.looping_ ? -1 : 0) : -1;
+    source.channel_ = channel < 0 ? kSilent : channel;
+    if (channel >= 0) {
+      if (const Ref<AudioSource> earlier = owners_[channel]) earlier->channel_ = kSilent;
+      owners_[channel] = &source;
+    }
   }
   const int channel = source.channel_;
   if (channel < 0) return;

@@ -47,6 +47,9 @@ class Mixer {
   bool IsHolding() const;
 
   std::vector<Ref<AudioSource>> sources_;
+  /// Who plays on each device channel. A channel that the device has finished early may have gone to
+  /// another source meanwhile, and must not be halted for the first.
+  std::vector<Ref<AudioSource>> owners_;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
   bool deviceOpen_ = false;
 };
