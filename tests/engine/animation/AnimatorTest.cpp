@@ -135,5 +135,17 @@ TEST_F(AnimatorTest, StatesAndTriggersMustNameEachOther) {
   }
 }
 
+TEST_F(AnimatorTest, StatesMayNameTheirClipsByPath) {
+  WriteContent("Clips/Rise.json", R"({"tracks": [{"position": [[0, 0], [1, [0, 2, 0]]]}]})");
+  const Ref<Animator> named =
+      Build(R"({"components": {"Animator": {"states": [{"name": "rise", "clip": "Clips/Rise"}]}}})")
+          ->GetComponent<Animator>();
+  Step(30);
+  EXPECT_NEAR(named->Object().LocalPosition().y, 1, 1e-4f);
+  EXPECT_THAT(
+      [&] { Build(R"({"components": {"Animator": {"states": [{"name": "a", "clip": "Clips/None"}]}}})"); },
+      testing::ThrowsMessage<ContentError>(testing::HasSubstr("there is no animation clip Clips/None")));
+}
+
 }  // namespace
 }  // namespace drevomil
