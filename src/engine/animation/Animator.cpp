@@ -45,8 +45,7 @@ void Animator::SetTrigger(std::string_view name) {
   if (!IsActiveAndEnabled()) return;
   const std::string_view present = CurrentState();
   for (const Trigger& trigger : triggers) {
-    if (trigger.name == name && (trigger.from.empty() || trigger.from == present))
-      return Enter(IndexOf(trigger.to));
+    if (trigger.name == name && (trigger.from.empty() || trigger.from == present)) return Play(trigger.to);
   }
 }
 
@@ -119,7 +118,7 @@ void Animator::Advance(float seconds) {
   finished_ = true;
   State& state = states[current_];
   state.onFinished();
-  if (visit_ == visit && IsActiveAndEnabled() && !state.next.empty()) Enter(IndexOf(state.next));
+  if (visit_ == visit && !state.next.empty()) Play(state.next);
 }
 
 void Animator::Validate() const {

@@ -246,7 +246,7 @@ SoundRecipe ReadRecipe(const JsonNode& node) {
 }
 
 std::vector<float> Synthesise(const SoundRecipe& recipe) {
-  std::vector<float> samples(static_cast<std::size_t>(std::lround(Length(recipe) * kSynthesisRate)));
+  std::vector<float> samples(std::max<std::size_t>(1, std::lround(Length(recipe) * kSynthesisRate)));
   for (std::size_t v = 0; v < recipe.voices.size(); ++v) {
     const Voice& voice = recipe.voices[v];
     // Each voice draws its noise apart from the others, so that adding one changes no other.
