@@ -63,6 +63,7 @@ class Engine {
   /// Each tells the components when the value changes.
   void SetFocus(bool focused);
   void SetPaused(bool paused);
+  bool IsPaused() const { return paused_; }
   void SetScreenSize(Vector2Int size) { options_.screenSize = size; }
 
   void RequestQuit(int exitCode);

@@ -75,6 +75,8 @@ class Animator final : public ClipPlayer {
   int IndexOf(std::string_view name) const;
   void Enter(int state);
   void Pose();
+  /// The present state's clip has played once.
+  bool Finished() const;
 
   int current_ = kNoState;
   /// Rises with each change of state, which a callback may bring about at any moment.

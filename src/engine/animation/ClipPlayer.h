@@ -9,6 +9,9 @@ namespace drevomil {
 class ComponentRegistry;
 struct AnimationClip;
 
+/// Frames that add up to a clip's length must not miss its end by a rounding error.
+inline constexpr float kClipSlackSeconds = 1e-5f;
+
 class ClipPlayer : public Component {
  public:
   static void Describe(Schema& schema);

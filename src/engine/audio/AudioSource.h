@@ -26,6 +26,9 @@ class AudioSource final : public Component {
   void Resume();
   /// False while paused by `Pause`.
   bool IsPlaying() const { return state_ == State::Playing; }
+  bool IsPaused() const { return state_ == State::Paused; }
+  /// Seconds into the clip that is playing.
+  float PlaybackTime() const { return position_; }
 
   /// These two are read by `Play`.
   Asset<AudioClip> clip;
@@ -46,6 +49,12 @@ class AudioSource final : public Component {
   void OnDisable() override { Stop(); }
 
   State state_ = State::Stopped;
+  /// What `Play` read.
+  Asset<AudioClip> playing_;
+  bool looping_ = false;
+  float position_ = 0;
+  /// The device's channel, if it has one.
+  int channel_ = -1;
 };
 
 }  // namespace drevomil
