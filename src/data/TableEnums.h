@@ -10,10 +10,10 @@
 
 namespace drevomil {
 
-/// The numbers that a table enumeration may use: one below zero (`PropAction::All`) and up to the longest
-/// one (`BuffType`).
+/// The numbers that a table enumeration may use: from one below zero (`PropAction::All`) to beyond the
+/// highest statistic kind (`CompleteType::Completed`, 110).
 inline constexpr int kLowestTableEnum = -1;
-inline constexpr int kTableEnumCount = 96;
+inline constexpr int kTableEnumCount = 128;
 
 template <class E>
 inline constexpr auto kTableEnumNames = []<int... kValues>(std::integer_sequence<int, kValues...>) {
