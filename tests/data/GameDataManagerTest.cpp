@@ -63,7 +63,9 @@ TEST_F(GameDataManagerTest, ShippedTablesLoadCheckAndHandOverToTheProfile) {
   }
   for (const QuestsStaticData& quest : *GameDataManager->QuestsStaticDatas) {
     for (const QuestRewardInfo& reward : quest.Rewards) {
-      if (reward.Type == RewardType::Hard) EXPECT_TRUE(openMaps.contains(reward.Id)) << quest.Id;
+      if (reward.Type == RewardType::Hard) {
+        EXPECT_TRUE(openMaps.contains(reward.Id)) << quest.Id;
+      }
     }
   }
 }
