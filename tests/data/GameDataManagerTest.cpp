@@ -47,7 +47,8 @@ TEST_F(GameDataManagerTest, ShippedTablesLoadCheckAndHandOverToTheProfile) {
   for (const int id : {800, 801, 802, 808, 1000, 1001, 1002, 1010, 1011}) {
     EXPECT_NE(GameDataManager->GetPropInfo(id), nullptr) << id;
   }
-  for (const int id : StaticDatas->EnemyDropPropIds) EXPECT_NE(GameDataManager->GetPropInfo(id), nullptr) << id;
+  for (const int id : StaticDatas->EnemyDropPropIds)
+    EXPECT_NE(GameDataManager->GetPropInfo(id), nullptr) << id;
   std::set<std::string> templates;
   for (const PropInfo& prop : *GameDataManager->PropInfos) {
     EXPECT_TRUE(templates.insert(prop.Prefab).second) << prop.Prefab;
