@@ -1,7 +1,8 @@
 #include "engine/Engine.h"
+#include "engine/physics/Physics.h"
 
 namespace drevomil {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) { RegisterPhysicsComponents(registry); }
 
 }  // namespace drevomil
