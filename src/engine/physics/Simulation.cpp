@@ -160,8 +160,10 @@ struct SimulatedJoint {
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
   SimulatedBody* body = nullptr;
   SimulatedBody* connected = nullptr;
-  /// What the constraint was made for; a change of these makes a new one.
+  /// What the constraint was made for; a change of its frames makes a new one.
   JointSettings madeFor;
+  /// What its limits and drives were last set from; a change wakes the bodies.
+  JointSettings tunedFor;
 };
 
 struct ContactEvent {
@@ -453,6 +455,11 @@ void Simulation::World::MakeConstraint(SimulatedJoint& joint) {
 void Simulation::World::Tune(SimulatedJoint& joint) {
   const ConfigurableJoint& settings = *joint.component;
   btGeneric6DofSpring2Constraint& constraint = *joint.constraint;
+  if (joint.tunedFor != settings) {
+    joint.tunedFor = settings;
+    joint.body->rigid->activate(true);
+    if (joint.connected) joint.connected->rigid->activate(true);
+  }
   const auto limit = [&](int axis, JointMotion motion, float low, float high) {
     if (motion == JointMotion::Locked) return constraint.setLimit(axis, 0, 0);
     if (motion == JointMotion::Free) return constraint.setLimit(axis, 1, -1);
