@@ -145,6 +145,13 @@ namespace {
 
 /// A collider without a simulated body, that an awake body has come near.
 struct Support {
+  /// Whether it still stands where and as the collider does.
+  bool Matches(const ColliderGrid::Entry& entry) const {
+    const Collider& source = *entry.collider;
+    return SameShape(shape, entry.shape) && layer == source.Object().Layer() &&
+           friction == FrictionOf(source) && bounciness == BouncinessOf(source);
+  }
+
   Ref<Collider> collider;
   Shape shape;
   int layer = 0;
@@ -204,6 +211,7 @@ struct Simulation::World {
   void DropConstraint(SimulatedJoint& joint);
   void SyncSupports();
   void NeedSupport(int slot);
+  void WakeTouching(const btCollisionObject& object);
   void PlaceSupport(Support& support, const ColliderGrid::Entry& entry);
   void PlaceBodies();
   void Project(const SimulatedJoint& joint);
@@ -414,7 +422,7 @@ void Simulation::World::SyncJoints() {
       DropConstraint(joint);
       joint.body = body;
       joint.connected = connected;
-      if (body && (connected || !settings.connectedBody)) MakeConstraint(joint);
+      if (body) MakeConstraint(joint);
     }
     if (joint.constraint) Tune(joint);
   }
@@ -441,8 +449,12 @@ void Simulation::World::MakeConstraint(SimulatedJoint& joint) {
     frameInOther = Placement(Inverse(connected.Rotation()) * worldSpace, pivot);
     other = joint.connected->rigid.get();
   } else {
-    frameInOther =
-        Placement(worldSpace, settings.autoConfigureConnectedAnchor ? worldAnchor : settings.connectedAnchor);
+    // A connected body that is not simulated holds the joint where it stands now.
+    const Vector3 pivot = settings.autoConfigureConnectedAnchor ? worldAnchor
+                          : settings.connectedBody
+                              ? settings.connectedBody->Object().TransformPoint(settings.connectedAnchor)
+                              : settings.connectedAnchor;
+    frameInOther = Placement(worldSpace, pivot);
   }
   // Bullet measures its second body against its first: here, this one against the other.
   joint.constraint =
@@ -509,6 +521,15 @@ void Simulation::World::DropConstraint(SimulatedJoint& joint) {
 
 void Simulation::World::SyncSupports() {
   ++step;
+  // What a body rests on stays while it sleeps, so that its going can wake the body.
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    if (manifold.getNumContacts() == 0) continue;
+    for (const btCollisionObject* object : {manifold.getBody0(), manifold.getBody1()}) {
+      if (object->getUserIndex() == kSupport)
+        static_cast<Support*>(object->getUserPointer())->lastNeeded = step;
+    }
+  }
   const ColliderGrid& grid = *colliderGrid;
   for (const auto& owned : bodies) {
     const SimulatedBody& body = *owned;
@@ -529,13 +550,33 @@ void Simulation::World::SyncSupports() {
     for (const int slot : grid.Large()) consider(slot);
     grid.Visit(grid.RangeOf(reach), consider);
   }
+  // What went away or changed under a resting body wakes it; what only lay unused for a while does not.
   std::erase_if(supports, [&](const auto& item) {
     const auto& [slot, support] = item;
-    const bool gone = !support->collider || grid.At(slot).collider != support->collider.Get() ||
-                      partOf.contains(support->collider.Get()) || support->lastNeeded + kSupportLinger < step;
-    if (gone) dynamics.removeCollisionObject(support->object.get());
-    return gone;
+    const ColliderGrid::Entry& entry = grid.At(slot);
+    const bool gone = !support->collider || entry.collider != support->collider.Get() ||
+                      partOf.contains(support->collider.Get());
+    if (gone || support->lastNeeded + kSupportLinger < step) {
+      if (gone) WakeTouching(*support->object);
+      dynamics.removeCollisionObject(support->object.get());
+      return true;
+    }
+    if (!support->Matches(entry)) {
+      WakeTouching(*support->object);
+      dynamics.removeCollisionObject(support->object.get());
+      PlaceSupport(*support, entry);
+    }
+    return false;
   });
+}
+
+void Simulation::World::WakeTouching(const btCollisionObject& object) {
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    if (manifold.getNumContacts() == 0) continue;
+    if (manifold.getBody0() == &object) const_cast<btCollisionObject*>(manifold.getBody1())->activate();
+    if (manifold.getBody1() == &object) const_cast<btCollisionObject*>(manifold.getBody0())->activate();
+  }
 }
 
 void Simulation::World::NeedSupport(int slot) {
@@ -551,11 +592,6 @@ void Simulation::World::NeedSupport(int slot) {
     support->object = std::make_unique<btCollisionObject>();
     support->object->setUserPointer(support.get());
     support->object->setUserIndex(kSupport);
-    PlaceSupport(*support, entry);
-  } else if (!SameShape(support->shape, entry.shape) || support->layer != entry.collider->Object().Layer() ||
-             support->friction != FrictionOf(*entry.collider) ||
-             support->bounciness != BouncinessOf(*entry.collider)) {
-    dynamics.removeCollisionObject(support->object.get());
     PlaceSupport(*support, entry);
   }
   support->lastNeeded = step;

@@ -68,6 +68,24 @@ TEST_F(PhysicsSimulation, ABodyFallsOntoABoxAndComesToRest) {
   EXPECT_NEAR(Physics::Raycast({0, 5, 0}, -kUp).distance, 4, 0.03f);
 }
 
+TEST_F(PhysicsSimulation, ABodyAtRestWakesWhenWhatHoldsItMovesOrGoes) {
+  const Ref<BoxCollider> ground = Ground();
+  const Ref<BoxCollider> shelf = Build(R"({"layer": "Ground", "position": [5, 1, 0],
+      "components": {"BoxCollider": {"size": [2, 0.2, 2]}}})")
+                                     ->GetComponent<BoxCollider>();
+  const Ref<Rigidbody> onShelf = Ball({5, 1.6f, 0});
+  const Ref<Rigidbody> onGround = Ball({0, 0.5f, 0});
+  ASSERT_TRUE(AdvanceUntil([&] { return onShelf->IsSleeping() && onGround->IsSleeping(); }, 8));
+  shelf->Object().Translate({0, -0.5f, 0});
+  Step(2);
+  EXPECT_FALSE(onShelf->IsSleeping());
+  ASSERT_TRUE(AdvanceUntil([&] { return onShelf->IsSleeping(); }, 8));
+  EXPECT_NEAR(onShelf->Object().Position().y, 1.1f, 0.03f);
+  Destroy(&ground->Object());
+  Advance(1);
+  EXPECT_LT(onGround->Object().Position().y, -1);
+}
+
 TEST_F(PhysicsSimulation, AKinematicBodyIsMovedOnlyByItsObject) {
   const Ref<Rigidbody> ball = Ball({0, 5, 0}, R"(, "isKinematic": true)");
   ball->AddForce({0, 100, 0}, ForceMode::Impulse);
@@ -172,6 +190,30 @@ TEST_F(PhysicsSimulation, AJointHoldsItsLockedAndLimitedTurns) {
   EXPECT_NEAR(turned.x, 0, 0.02f);
   EXPECT_NEAR(Angle(turned, kUp), 20, 2);
   EXPECT_LT(Distance(limb->TransformPoint({0, 0.5f, 0}), Vector3(0, 2.5f, 0)), 0.02f);
+}
+
+TEST_F(PhysicsSimulation, JoinedBodiesHangTogether) {
+  // A kinematic shoulder holds an upper arm, which holds a forearm; each joint sits where the two overlap.
+  const char* limb = R"({"layer": "BodyPart", "position": [0, %, 0],
+      "components": {"CapsuleCollider": {"radius": 0.2, "height": 1.2}, "Rigidbody": {"isKinematic": $},
+        "ConfigurableJoint": {"anchor": [0, 0.5, 0], "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked"}}})";
+  const auto make = [&](float height, bool kinematic) {
+    std::string json = limb;
+    json.replace(json.find('%'), 1, std::to_string(height));
+    json.replace(json.find('$'), 1, kinematic ? "true" : "false");
+    return Build(json);
+  };
+  const Ref<SceneObject> shoulder = make(3, true);
+  const Ref<SceneObject> upper = make(2, false);
+  const Ref<SceneObject> fore = make(1, false);
+  upper->GetComponent<ConfigurableJoint>()->connectedBody = shoulder->GetComponent<Rigidbody>();
+  fore->GetComponent<ConfigurableJoint>()->connectedBody = upper->GetComponent<Rigidbody>();
+  // A push sets the chain swinging; the joints keep it whole.
+  fore->GetComponent<Rigidbody>()->AddForce({3, 0, 1}, ForceMode::VelocityChange);
+  Advance(3);
+  EXPECT_LT(Distance(upper->TransformPoint({0, 0.5f, 0}), Vector3(0, 2.5f, 0)), 0.05f);
+  EXPECT_LT(Distance(fore->TransformPoint({0, 0.5f, 0}), upper->TransformPoint({0, -0.5f, 0})), 0.05f);
+  EXPECT_GT(Angle(fore->Up(), kUp), 1);
 }
 
 TEST_F(PhysicsSimulation, MovingABodysObjectPutsTheBodyThere) {
