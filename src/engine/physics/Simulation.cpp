@@ -101,6 +101,8 @@ enum PartyKind { kBody = 1, kSupport = 2 };
 
 struct Part {
   Ref<Collider> collider;
+  /// Its address, by which it is known even once it is gone.
+  const Collider* key = nullptr;
   Shape local;
   int layer = 0;
   bool isTrigger = false;
@@ -297,8 +299,8 @@ std::vector<Part> Simulation::World::CollectParts(const SimulatedBody& body) con
     if (&object != &root && object.GetComponent<Rigidbody>()) return;
     for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
       if (!collider->IsActiveAndEnabled()) continue;
-      parts.push_back({collider, InFrame(collider->WorldShape(), position, rotation), object.Layer(),
-                       collider->IsTrigger()});
+      parts.push_back({collider, collider.Get(), InFrame(collider->WorldShape(), position, rotation),
+                       object.Layer(), collider->IsTrigger()});
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
       const SceneObject& child = *object.Child(i);
@@ -311,7 +313,7 @@ std::vector<Part> Simulation::World::CollectParts(const SimulatedBody& body) con
 
 void Simulation::World::Rebuild(SimulatedBody& body, std::vector<Part> parts) {
   if (body.rigid) dynamics.removeRigidBody(body.rigid.get());
-  for (const Part& part : body.parts) partOf.erase(part.collider.Get());
+  for (const Part& part : body.parts) partOf.erase(part.key);
   auto compound = std::make_unique<btCompoundShape>();
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;
   body.parts = std::move(parts);
@@ -319,7 +321,7 @@ void Simulation::World::Rebuild(SimulatedBody& body, std::vector<Part> parts) {
   float friction = 0;
   float bounciness = 0;
   for (Part& part : body.parts) {
-    partOf[part.collider.Get()] = &body;
+    partOf[part.key] = &body;
     if (part.isTrigger) continue;
     btTransform placement;
     childShapes.push_back(MakeShape(part.local, placement));
@@ -756,7 +758,7 @@ void Simulation::Remove(Rigidbody& body) {
     world.DropConstraint(*joint);
     joint->body = joint->connected = nullptr;
   }
-  for (const Part& part : simulated->parts) world.partOf.erase(part.collider.Get());
+  for (const Part& part : simulated->parts) world.partOf.erase(part.key);
   if (simulated->rigid) world.dynamics.removeRigidBody(simulated->rigid.get());
   simulated->Simulated() = false;
   world.bodyOf.erase(&body);
