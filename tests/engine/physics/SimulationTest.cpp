@@ -86,6 +86,29 @@ TEST_F(PhysicsSimulation, ABodyAtRestWakesWhenWhatHoldsItMovesOrGoes) {
   EXPECT_LT(onGround->Object().Position().y, -1);
 }
 
+TEST_F(PhysicsSimulation, MaterialsMakeSurfacesBounce) {
+  WriteContent("Materials/Rubber.json", R"({"friction": 0.4, "bounciness": 1})");
+  Ground()->SetMaterial(Resources::Load<PhysicsMaterial>("Materials/Rubber"));
+  const Ref<Rigidbody> ball = Ball({0, 3, 0});
+  ball->GetComponent<Collider>()->SetMaterial(Resources::Load<PhysicsMaterial>("Materials/Rubber"));
+  const Ref<Rigidbody> plain = Ball({3, 3, 0});
+  float highest = 0;
+  float plainHighest = 0;
+  Advance(0.8f);
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    highest = std::max(highest, ball->Object().Position().y);
+    plainHighest = std::max(plainHighest, plain->Object().Position().y);
+  }
+  // Rubber on rubber gives back nearly all; rubber on a plain ball, the mean of the two, about a quarter.
+  EXPECT_GT(highest, 2.4f);
+  EXPECT_GT(plainHighest, 0.8f);
+  EXPECT_LT(plainHighest, 1.5f);
+
+  WriteContent("Materials/Bad.json", R"({"friction": 0.4, "grip": 1})");
+  EXPECT_THROW(Resources::Load<PhysicsMaterial>("Materials/Bad"), ContentError);
+}
+
 TEST_F(PhysicsSimulation, AKinematicBodyIsMovedOnlyByItsObject) {
   const Ref<Rigidbody> ball = Ball({0, 5, 0}, R"(, "isKinematic": true)");
   ball->AddForce({0, 100, 0}, ForceMode::Impulse);
