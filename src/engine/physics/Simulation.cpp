@@ -173,6 +173,17 @@ struct SimulatedJoint {
   JointSettings madeFor;
   /// What its limits and drives were last set from; a change wakes the bodies.
   JointSettings tunedFor;
+  /// The pose that turns are counted from: the turns of this object and of the connected one when the joint
+  /// was enabled, or last given another connected body.
+  Quaternion rest{1, 0, 0, 0};
+  Quaternion connectedRest{1, 0, 0, 0};
+  Ref<Rigidbody> restFor;
+
+  void TakeRest() {
+    rest = component->Object().Rotation();
+    restFor = component->connectedBody;
+    connectedRest = restFor ? restFor->Object().Rotation() : kNoRotation;
+  }
 };
 
 struct ContactEvent {
@@ -411,6 +422,7 @@ void Simulation::World::SyncJoints() {
   for (const auto& owned : joints) {
     SimulatedJoint& joint = *owned;
     const ConfigurableJoint& settings = *joint.component;
+    if (settings.connectedBody != joint.restFor) joint.TakeRest();
     SimulatedBody* body = Find(settings.GetComponent<Rigidbody>().Get());
     SimulatedBody* connected = Find(settings.connectedBody.Get());
     const bool remake =
@@ -433,12 +445,11 @@ void Simulation::World::SyncJoints() {
 void Simulation::World::MakeConstraint(SimulatedJoint& joint) {
   const ConfigurableJoint& settings = *joint.component;
   const SceneObject& object = settings.Object();
-  const Quaternion rotation = object.Rotation();
   const Quaternion space =
-      settings.configuredInWorldSpace ? Inverse(rotation) * settings.JointSpace() : settings.JointSpace();
+      settings.configuredInWorldSpace ? Inverse(joint.rest) * settings.JointSpace() : settings.JointSpace();
   const Vector3 anchor = settings.anchor * object.WorldScale();
   const btTransform frameInBody = Placement(space, anchor);
-  const Quaternion worldSpace = rotation * space;
+  const Quaternion worldSpace = joint.rest * space;
   const Vector3 worldAnchor = object.TransformPoint(settings.anchor);
 
   btRigidBody* other = &btTypedConstraint::getFixedBody();
@@ -448,7 +459,7 @@ void Simulation::World::MakeConstraint(SimulatedJoint& joint) {
     const Vector3 pivot = settings.autoConfigureConnectedAnchor
                               ? Inverse(connected.Rotation()) * (worldAnchor - connected.Position())
                               : settings.connectedAnchor * connected.WorldScale();
-    frameInOther = Placement(Inverse(connected.Rotation()) * worldSpace, pivot);
+    frameInOther = Placement(Inverse(joint.connectedRest) * worldSpace, pivot);
     other = joint.connected->rigid.get();
   } else {
     // A connected body that is not simulated holds the joint where it stands now.
@@ -768,6 +779,7 @@ void Simulation::Remove(Rigidbody& body) {
 
 void Simulation::Add(ConfigurableJoint& joint) {
   world_->joints.push_back(std::make_unique<SimulatedJoint>(SimulatedJoint{.component = &joint}));
+  world_->joints.back()->TakeRest();
 }
 
 void Simulation::Remove(ConfigurableJoint& joint) {

@@ -190,7 +190,9 @@ TEST_F(PhysicsSimulation, AJointDrivesALimbTowardItsTarget) {
   EXPECT_GT(Angle(arm->Rotation(), rest), 50);
   EXPECT_LT(Distance(arm->TransformPoint(joint->anchor), elbow), 0.02f);
 
-  // Back to its rest pose when the target is none.
+  // Back to its rest pose when the target is none, though the joint was moved on the limb meanwhile.
+  joint->anchor = {0, 0.45f, 0};
+  Step(2);
   joint->targetRotation = kNoRotation;
   Advance(4);
   EXPECT_LT(Angle(arm->Rotation(), rest), 3);
