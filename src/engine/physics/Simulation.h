@@ -34,6 +34,7 @@ class Simulation {
   void Step();
 
  private:
+  friend class SimulatedBody;
   struct World;
   std::unique_ptr<World> world_;
 };
