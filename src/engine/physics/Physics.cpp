@@ -55,18 +55,18 @@ void WalkSweep(const Ray& ray, float radius, float maxDistance, const Visit& vis
   const std::optional<Span> span = SpanWithin(ray, Grown(grid.CellBounds(), radius), maxDistance);
   if (!span) return;
   // No more pieces than this, however far the colliders lie apart.
-  constexpr float kMostPieces = 1024;
+  constexpr int kMostPieces = 1024;
   const float length = span->leave - span->enter;
   const float across = Length(Vector2(ray.direction.x, ray.direction.z));
-  const float step =
-      across > kShortestVector ? std::max(ColliderGrid::kCellSize / across, length / kMostPieces) : length;
-  for (float from = span->enter;; from += step) {
-    const float to = std::min(from + step, span->leave);
+  const int pieces = Clamp(CeilToInt(length * across / ColliderGrid::kCellSize), 1, kMostPieces);
+  for (int i = 0; i < pieces; ++i) {
+    const float from = span->enter + length * i / pieces;
+    const float to = i + 1 == pieces ? span->leave : span->enter + length * (i + 1) / pieces;
     const Vector3 a = ray.PointAt(from);
     const Vector3 b = ray.PointAt(to);
     const Bounds piece = Grown(Bounds::Between(glm::min(a, b), glm::max(a, b)), radius);
     grid.Visit(grid.RangeOf(piece), visit);
-    if (to >= span->leave || doneBefore(to)) return;
+    if (doneBefore(to)) return;
   }
 }
 
