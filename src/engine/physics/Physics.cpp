@@ -23,7 +23,8 @@ struct Span {
 };
 
 /// The stretch of [0, maxDistance] along the ray that lies within the box.
-std::optional<Span> SpanWithin(const Ray& ray, const Bounds& bounds, float maxDistance) {
+std::optional<Span> SpanWithin(const Ray& ray, const Vector3& inverse, const Bounds& bounds,
+                               float maxDistance) {
   Span span{0, maxDistance};
   const Vector3 low = bounds.Min();
   const Vector3 high = bounds.Max();
@@ -32,8 +33,8 @@ std::optional<Span> SpanWithin(const Ray& ray, const Bounds& bounds, float maxDi
       if (ray.origin[i] < low[i] || ray.origin[i] > high[i]) return std::nullopt;
       continue;
     }
-    float near = (low[i] - ray.origin[i]) / ray.direction[i];
-    float far = (high[i] - ray.origin[i]) / ray.direction[i];
+    float near = (low[i] - ray.origin[i]) * inverse[i];
+    float far = (high[i] - ray.origin[i]) * inverse[i];
     if (near > far) std::swap(near, far);
     span.enter = std::max(span.enter, near);
     span.leave = std::min(span.leave, far);
@@ -52,7 +53,8 @@ void WalkSweep(const Ray& ray, float radius, float maxDistance, const Visit& vis
   const ColliderGrid& grid = *colliderGrid;
   for (const int slot : grid.Large()) visit(slot);
   if (!grid.HasCellEntries()) return;
-  const std::optional<Span> span = SpanWithin(ray, Grown(grid.CellBounds(), radius), maxDistance);
+  const std::optional<Span> span =
+      SpanWithin(ray, 1.f / ray.direction, Grown(grid.CellBounds(), radius), maxDistance);
   if (!span) return;
   // No more pieces than this, however far the colliders lie apart.
   constexpr int kMostPieces = 1024;
@@ -85,10 +87,11 @@ RaycastHit FirstHit(const Ray& ray, float radius, float maxDistance, LayerMask l
   const ColliderGrid& grid = *colliderGrid;
   RaycastHit best;
   float reach = maxDistance;
+  const Vector3 inverse = 1.f / ray.direction;
   const auto test = [&](int slot) {
     const Entry& entry = grid.At(slot);
     if (!Accepts(entry, layers, triggers)) return;
-    if (!SpanWithin(ray, Grown(entry.bounds, radius), reach)) return;
+    if (!SpanWithin(ray, inverse, Grown(entry.bounds, radius), reach)) return;
     const std::optional<Shape::Impact> impact = entry.shape.Cast(ray, radius, reach);
     if (!impact || impact->startedInside) return;
     if (best && impact->distance >= best.distance) return;
@@ -129,11 +132,13 @@ int SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
   grid.Refresh();
   radius = std::max(radius, 0.f);
   const unsigned stamp = grid.NextStamp();
+  const Vector3 inverse = 1.f / ray->direction;
   int count = 0;
   const auto test = [&](int slot) {
     const Entry& entry = grid.At(slot);
     if (count == static_cast<int>(hits.size()) || std::exchange(entry.stamp, stamp) == stamp) return;
-    if (!Accepts(entry, layers, triggers) || !SpanWithin(*ray, Grown(entry.bounds, radius), maxDistance))
+    if (!Accepts(entry, layers, triggers) ||
+        !SpanWithin(*ray, inverse, Grown(entry.bounds, radius), maxDistance))
       return;
     if (const auto impact = entry.shape.Cast(*ray, radius, maxDistance))
       hits[count++] = ToHit(entry, *impact);

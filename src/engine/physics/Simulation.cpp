@@ -97,7 +97,7 @@ std::vector<Simulation::World::Part> Simulation::World::CollectParts(const Simul
     for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
       if (!collider->IsActiveAndEnabled()) continue;
       parts.push_back({collider, collider.Get(), InFrame(collider->WorldShape(), position, rotation),
-                       object.Layer(), collider->IsTrigger()});
+                       object.Layer(), collider->IsTrigger(), collider->Material().get()});
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
       const SceneObject& child = *object.Child(i);
@@ -175,6 +175,7 @@ void Simulation::World::SyncBodies() {
       for (const Part& part : body.parts) {
         if (!part.collider || part.collider->IsTrigger() != part.isTrigger ||
             part.collider->Object().Layer() != part.layer ||
+            part.collider->Material().get() != part.material ||
             !SameShape(InFrame(part.collider->WorldShape(), object.Position(), object.Rotation()),
                        part.local)) {
           reshape = true;
@@ -188,7 +189,7 @@ void Simulation::World::SyncBodies() {
           !isNew && parts.size() == body.parts.size() &&
           std::equal(parts.begin(), parts.end(), body.parts.begin(), [](const Part& a, const Part& b) {
             return a.collider == b.collider && a.layer == b.layer && a.isTrigger == b.isTrigger &&
-                   SameShape(a.local, b.local);
+                   a.material == b.material && SameShape(a.local, b.local);
           });
       if (!same) Rebuild(body, std::move(parts));
     }

@@ -30,6 +30,7 @@ struct Simulation::World {
     Shape local;
     int layer = 0;
     bool isTrigger = false;
+    const PhysicsMaterial* material = nullptr;
     /// Among the compound's children; -1 for a trigger, which is not one.
     int child = -1;
   };
