@@ -78,7 +78,9 @@ Simulation::World::World() {
 
 Simulation::World::~World() {
   for (const auto& joint : joints) DropConstraint(*joint);
-  for (const auto& body : bodies) dynamics.removeRigidBody(body->rigid.get());
+  for (const auto& body : bodies) {
+    if (body->rigid) dynamics.removeRigidBody(body->rigid.get());
+  }
   for (const auto& [slot, support] : supports) dynamics.removeCollisionObject(support->object.get());
 }
 
