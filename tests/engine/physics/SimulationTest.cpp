@@ -217,6 +217,26 @@ TEST_F(PhysicsSimulation, AJointHoldsItsLockedAndLimitedTurns) {
   EXPECT_LT(Distance(limb->TransformPoint({0, 0.5f, 0}), Vector3(0, 2.5f, 0)), 0.02f);
 }
 
+TEST_F(PhysicsSimulation, ProjectionPutsATornLimbBack) {
+  const auto limb = [&](float x, const char* projection) {
+    std::string json = R"({"layer": "BodyPart", "position": [0, 2, 0],
+        "components": {"BoxCollider": {"size": [0.2, 1, 0.2]}, "Rigidbody": {"useGravity": false},
+          "ConfigurableJoint": {"anchor": [0, 0.5, 0], "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+            "projectionMode": ")";
+    const Ref<SceneObject> object = Build(json + projection + R"("}}})");
+    object->SetPosition({x, 2, 0});
+    return object;
+  };
+  const Ref<SceneObject> projected = limb(0, "PositionAndRotation");
+  const Ref<SceneObject> loose = limb(5, "None");
+  Step(2);
+  projected->Translate({3, 0, 0});
+  loose->Translate({3, 0, 0});
+  engine->Step(Time::kFixedStep);
+  EXPECT_LT(Distance(projected->TransformPoint({0, 0.5f, 0}), Vector3(0, 2.5f, 0)), 0.1f);
+  EXPECT_GT(Distance(loose->TransformPoint({0, 0.5f, 0}), Vector3(5, 2.5f, 0)), 0.5f);
+}
+
 TEST_F(PhysicsSimulation, JoinedBodiesHangTogether) {
   // A kinematic shoulder holds an upper arm, which holds a forearm; each joint sits where the two overlap.
   const char* limb = R"({"layer": "BodyPart", "position": [0, %, 0],
