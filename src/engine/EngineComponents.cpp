@@ -1,12 +1,14 @@
 #include "engine/Engine.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
 
 namespace drevomil {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterAnimationComponents(registry);
   RegisterAudioComponents(registry);
+  RegisterPhysicsComponents(registry);
 }
 
 }  // namespace drevomil

@@ -48,17 +48,18 @@ class Rigidbody final : public Component {
  private:
   friend class SimulatedBody;
 
-  /// What the next step has to apply, all turned into impulses.
+  /// What the next step has to apply. Pushes at a point are counted about the object's origin, which is
+  /// the body's centre of mass.
   struct Pushes {
     Vector3 velocityChange{0};
+    /// Radians a second, whatever the body's inertia.
     Vector3 spinChange{0};
     Vector3 angularImpulse{0};
-    /// The sum of the impulses that have a point of attack, which is counted from the object's origin.
-    Vector3 offCenterImpulse{0};
   };
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnMoved() override;
   void Validate() const override;
   void Stop();
   Vector3 ToImpulse(const Vector3& force, ForceMode mode) const;
@@ -76,6 +77,8 @@ class Rigidbody final : public Component {
   bool sleeping_ = false;
   bool disturbed_ = false;
   bool simulated_ = false;
+  /// Something other than the simulation has moved the object since the last step.
+  bool movedByScene_ = false;
 };
 
 }  // namespace drevomil

@@ -43,6 +43,8 @@ struct Shape {
 
  private:
   Vector3 BoxReach() const;
+  /// `Cast` from a start outside the solid, however far.
+  std::optional<Impact> CastNear(const Ray& ray, float sphereRadius) const;
 };
 
 }  // namespace drevomil
