@@ -1,7 +1,8 @@
 #include "engine/Engine.h"
+#include "engine/render/RenderComponents.h"
 
 namespace drevomil {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) { RegisterRenderComponents(registry); }
 
 }  // namespace drevomil
