@@ -44,11 +44,12 @@ vec4 Shade(vec4 color) {
   float flash = vEffects.y;
   float dissolve = vEffects.z;
   if (dissolve > 0.0) {
-    float n = ValueNoise(vUv * 96.0);
-    if (n < dissolve * 1.05) discard;
+    // One hash a cell of the picture: drawing in software, this runs for every fragment.
+    float n = Hash(floor(vUv * 512.0));
+    if (n < dissolve) discard;
     // A hot rim where it is about to burn away.
-    float rim = 1.0 - smoothstep(0.0, 0.08, n - dissolve);
-    color.rgb = mix(color.rgb, vec3(1.0, 0.55, 0.15) * color.a, rim * step(0.001, dissolve));
+    float rim = 1.0 - smoothstep(0.0, 0.1, n - dissolve);
+    color.rgb = mix(color.rgb, vec3(1.0, 0.55, 0.15) * color.a, rim);
   }
   color.rgb = mix(color.rgb, vec3(color.a), flash);
   color.a *= 1.0 - vEffects.x;
