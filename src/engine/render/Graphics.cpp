@@ -12,6 +12,7 @@
 #include "engine/render/Device.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Stage.h"
+#include "engine/window/Video.h"
 
 namespace drevomil {
 namespace {
@@ -25,10 +26,8 @@ struct Offscreen {
   Vector2Int size{0, 0};
 
   void Open() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartVideo("offscreen"))
       throw std::runtime_error(std::string("there is no video driver: ") + SDL_GetError());
-    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -63,7 +62,6 @@ struct Offscreen {
       SDL_GL_DeleteContext(context);
     }
     if (window) SDL_DestroyWindow(window);
-    if (window || context) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     *this = {};
   }
 };

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/window/Input.h"
+#include "engine/window/Video.h"
 
 namespace drevomil {
 namespace {
@@ -77,7 +78,23 @@ Vector2Int FittedSize() {
 
 Window::Window(Vector2Int size, const std::string& title) {
   // SDL turns SIGINT and SIGTERM into a quit event, which ends the run as closing the window does.
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("there is no display");
+#ifdef __linux__
+  // Probing for a desktop that is not there only fills the terminal with the probes' complaints.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!wayland && !SDL_getenv("DISPLAY")) {
+      throw WindowError("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
+  }
+#endif
+  if (!StartVideo(nullptr)) Fail("there is no display");
+  // Without a display SDL falls back on drivers that show nothing; they serve only where asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    throw WindowError("there is no display to open a window on");
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -88,15 +105,11 @@ Window::Window(Vector2Int size, const std::string& title) {
   if (size.x <= 0 || size.y <= 0) size = FittedSize();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    Fail("cannot open a window");
-  }
+  if (!window_) Fail("cannot open a window");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("there is no OpenGL ES 3.0 on this display: " + error);
   }
   // The frames are paced by the clock, not by the display.
@@ -106,7 +119,6 @@ Window::Window(Vector2Int size, const std::string& title) {
 Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 Vector2Int Window::DrawableSize() const {

@@ -8,10 +8,6 @@
 namespace drevomil {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kBlack{0, 0, 0, 1};
-
 /// A figure red behind and green in front, as it looks right, standing on the bottom of its picture.
 constexpr std::string_view kFigure =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="128" data-pivot="32 128">)"

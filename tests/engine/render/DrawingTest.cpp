@@ -6,10 +6,6 @@
 namespace drevomil {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-
 class DrawingTest : public GraphicsTest {
  protected:
   /// A plain square of `side` units in the x-y plane.

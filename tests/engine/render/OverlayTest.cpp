@@ -11,10 +11,6 @@
 namespace drevomil {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kBlack{0, 0, 0, 1};
-
 std::array<OverlayVertex, 4> Square(Rect rect, Color color) {
   return {{{rect.min, {0, 0}, color},
            {{rect.min.x, rect.max.y}, {0, 1}, color},

@@ -9,6 +9,10 @@
 
 namespace drevomil {
 
+inline constexpr Color kRed{1, 0, 0, 1};
+inline constexpr Color kGreen{0, 1, 0, 1};
+inline constexpr Color kBlue{0, 0, 1, 1};
+
 class GraphicsTest : public EngineTest {
  public:
   static constexpr Vector2Int kScreen{96, 96};
