@@ -69,13 +69,23 @@ void AddFigure(const Kind& kind, RandomGenerator& random) {
   cutout->height = kind.height;
 }
 
-void DrawCrowd(benchmark::State& state) {
-  Engine engine(EngineOptions{.screenSize = kPhone, .seed = 1});
-  Graphics::StartOffscreen(DrawMode::OnRequest);
+void AddCrowd(int count) {
   AddCamera();
   AddGround();
   RandomGenerator random(7);
-  for (int i = 0; i < state.range(0); ++i) AddFigure(kKinds[i % std::size(kKinds)], random);
+  for (int i = 0; i < count; ++i) AddFigure(kKinds[i % std::size(kKinds)], random);
+}
+
+void Report(benchmark::State& state, const FrameStats& stats) {
+  state.counters["drawCalls"] = stats.worldDrawCalls + stats.overlayDrawCalls;
+  state.counters["visible"] = stats.visibleRenderers;
+  state.counters["triangles"] = stats.triangles;
+}
+
+void DrawCrowd(benchmark::State& state) {
+  Engine engine(EngineOptions{.screenSize = kPhone, .seed = 1});
+  Graphics::StartOffscreen(DrawMode::OnRequest);
+  AddCrowd(static_cast<int>(state.range(0)));
   // The first frames rasterise the sprites, which a battle does while it loads.
   for (int i = 0; i < 3; ++i) {
     engine.Step(kFrameSeconds);
@@ -88,13 +98,24 @@ void DrawCrowd(benchmark::State& state) {
     Graphics::Draw();
     Graphics::Finish();
   }
-  const FrameStats stats = Graphics::LastStats();
-  state.counters["drawCalls"] = stats.worldDrawCalls + stats.overlayDrawCalls;
-  state.counters["visible"] = stats.visibleRenderers;
-  state.counters["triangles"] = stats.triangles;
+  Report(state, Graphics::LastStats());
   Graphics::Stop();
 }
 BENCHMARK(DrawCrowd)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The part of that frame which is the engine's own: stepping, culling, sorting and building the batches.
+void BuildCrowdFrame(benchmark::State& state) {
+  Engine engine(EngineOptions{.screenSize = kPhone, .seed = 1});
+  AddCrowd(static_cast<int>(state.range(0)));
+  engine.Step(kFrameSeconds);
+  Graphics::BuildFrame();
+  for (auto _ : state) {
+    engine.Step(kFrameSeconds);
+    Graphics::BuildFrame();
+  }
+  Report(state, Graphics::LastStats());
+}
+BENCHMARK(BuildCrowdFrame)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace drevomil
