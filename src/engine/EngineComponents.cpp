@@ -2,6 +2,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderComponents.h"
 
 namespace drevomil {
 
@@ -9,6 +10,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterAnimationComponents(registry);
   RegisterAudioComponents(registry);
   RegisterPhysicsComponents(registry);
+  RegisterRenderComponents(registry);
 }
 
 }  // namespace drevomil

@@ -120,8 +120,7 @@ class ParticleSystem : public EffectRenderer {
   Vector3 WorldOrigin(const Particle& particle) const;
   Quaternion WorldRotation(const Particle& particle) const;
   Motion LocalMotion(const Particle& particle) const;
-  /// The farthest that any part of a particle gets from where it was emitted, in the object's units.
-  float Reach() const;
+  Vector3 WorldPosition(const Particle& particle, const Motion& motion) const;
 
   std::vector<Particle> particles_;
   RandomGenerator random_;

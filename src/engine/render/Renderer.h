@@ -69,6 +69,8 @@ class Renderer : public Component {
   void CacheProperties();
 
   PropertyBlock properties_;
+  /// The properties without the flash and the dissolve, which travel with the vertices.
+  PropertyBlock paintValues_;
   float flash_ = 0;
   float dissolve_ = 0;
   int stageIndex_ = -1;

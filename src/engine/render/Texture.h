@@ -31,6 +31,7 @@ class Texture {
 
  private:
   friend class Device;
+  friend class TextureUpload;
 
   struct Patch {
     Vector2Int corner;

@@ -1,0 +1,121 @@
+/// A frame of a battle at its busiest: a crowd of painted figures of several kinds, each walking on its
+/// shadow over a tiled ground, drawn in software at the phone's size.
+#include <benchmark/benchmark.h>
+
+#include "engine/Engine.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CutoutRenderer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshAnimator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace drevomil {
+namespace {
+
+constexpr Vector2Int kPhone{540, 960};
+constexpr float kFrameSeconds = 1 / 60.f;
+
+struct Kind {
+  const char* sprite;
+  const char* style;
+  float height;
+};
+constexpr Kind kKinds[] = {
+    {"Art/Figures/Skeleton", "Meshes/Walk", 2.0f}, {"Art/Figures/Toad", "Meshes/Hop", 1.6f},
+    {"Art/Figures/Wolf", "Meshes/Prowl", 1.8f},    {"Art/Figures/Wisp", "Meshes/Hover", 1.6f},
+    {"Art/Figures/Golem", "Meshes/Stomp", 2.4f},   {"Art/Figures/Jiangshi", "Meshes/Hop", 2.0f},
+    {"Art/Figures/Bat", "Meshes/Hover", 1.5f},     {"Art/Figures/Scorpion", "Meshes/Prowl", 1.7f},
+};
+
+void AddCamera() {
+  const Ref<SceneObject> camera = SceneObject::Create("Camera");
+  camera->SetPositionAndRotation({0, 20, -14.5f}, Euler(52, 0, 0));
+  camera->AddComponent<Camera>()->fieldOfView = 42;
+}
+
+void AddGround() {
+  const Ref<SceneObject> ground = SceneObject::Create("Ground");
+  ground->SetLocalScale({64, 1, 64});
+  const Ref<MeshRenderer> renderer = ground->AddComponent<MeshRenderer>();
+  renderer->mesh = Resources::Load<Mesh>("Meshes/Plane");
+  renderer->sprite = Resources::Load<Sprite>("Art/Grounds/Bamboo");
+  renderer->material = Resources::Load<Material>("Materials/Ground");
+  renderer->tileSize = 8;
+  renderer->sortingLayer = SortingLayer::Ground;
+}
+
+/// Spread over what the camera sees of the ground, some turned each way.
+void AddFigure(const Kind& kind, RandomGenerator& random) {
+  const Ref<SceneObject> figure = SceneObject::Create(kind.sprite);
+  figure->SetPositionAndRotation({random.Range(-5.f, 5.f), 0, random.Range(-7.f, 14.f)},
+                                 Yaw(random.Value() < 0.5f ? 90 : -90));
+  const Ref<MeshAnimator> animator = figure->AddComponent<MeshAnimator>();
+  animator->animation = Resources::Load<MeshAnimation>(kind.style);
+  animator->speed = random.Range(0.8f, 1.2f);
+  animator->Play("move");
+
+  const Ref<SceneObject> shadow = SceneObject::Create("Shadow", figure);
+  const Ref<SpriteRenderer> flat = shadow->AddComponent<SpriteRenderer>();
+  flat->sprite = Resources::Load<Sprite>("Art/Fx/Shadow");
+  flat->facing = Facing::Ground;
+  flat->size = Vector2(kind.height * 0.75f, kind.height * 0.38f);
+  flat->sortingLayer = SortingLayer::Shadows;
+
+  const Ref<SceneObject> body = SceneObject::Create("Body", figure);
+  const Ref<CutoutRenderer> cutout = body->AddComponent<CutoutRenderer>();
+  cutout->sprite = Resources::Load<Sprite>(kind.sprite);
+  cutout->height = kind.height;
+}
+
+void AddCrowd(int count) {
+  AddCamera();
+  AddGround();
+  RandomGenerator random(7);
+  for (int i = 0; i < count; ++i) AddFigure(kKinds[i % std::size(kKinds)], random);
+}
+
+void Report(benchmark::State& state, const FrameStats& stats) {
+  state.counters["drawCalls"] = stats.worldDrawCalls + stats.overlayDrawCalls;
+  state.counters["visible"] = stats.visibleRenderers;
+  state.counters["triangles"] = stats.triangles;
+}
+
+void DrawCrowd(benchmark::State& state) {
+  Engine engine(EngineOptions{.screenSize = kPhone, .seed = 1});
+  Graphics::StartOffscreen(DrawMode::OnRequest);
+  AddCrowd(static_cast<int>(state.range(0)));
+  // The first frames rasterise the sprites, which a battle does while it loads.
+  for (int i = 0; i < 3; ++i) {
+    engine.Step(kFrameSeconds);
+    Graphics::Draw();
+  }
+  Graphics::Finish();
+
+  for (auto _ : state) {
+    engine.Step(kFrameSeconds);
+    Graphics::Draw();
+    Graphics::Finish();
+  }
+  Report(state, Graphics::LastStats());
+  Graphics::Stop();
+}
+BENCHMARK(DrawCrowd)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The part of that frame which is the engine's own: stepping, culling, sorting and building the batches.
+void BuildCrowdFrame(benchmark::State& state) {
+  Engine engine(EngineOptions{.screenSize = kPhone, .seed = 1});
+  AddCrowd(static_cast<int>(state.range(0)));
+  engine.Step(kFrameSeconds);
+  Graphics::BuildFrame();
+  for (auto _ : state) {
+    engine.Step(kFrameSeconds);
+    Graphics::BuildFrame();
+  }
+  Report(state, Graphics::LastStats());
+}
+BENCHMARK(BuildCrowdFrame)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace drevomil

@@ -1,0 +1,196 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+#include "engine/assets/ContentError.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Texture.h"
+
+namespace drevomil {
+namespace {
+
+/// The smallest raster, as a share of the drawing's size; finer steps would only rasterise more often.
+constexpr float kCoarsestScale = 0.25f;
+constexpr int kLargestRepeating = 2048;
+/// Below this opacity a texel does not count as painted.
+constexpr std::uint8_t kPaintedAlpha = 8;
+inline constexpr Vector2 kStandingPivot{128, 244};
+inline constexpr float kStandingSide = 256;
+
+std::optional<std::string> Attribute(const std::string& tag, std::string_view name) {
+  const std::regex pattern(std::string("\\s") + std::string(name) + "\\s*=\\s*\"([^\"]*)\"");
+  std::smatch match;
+  if (!std::regex_search(tag, match, pattern)) return std::nullopt;
+  return match[1].str();
+}
+
+std::vector<float> Numbers(const std::string& text, const ResourceFile& file, std::string_view name) {
+  std::istringstream stream(text);
+  std::vector<float> numbers;
+  for (float number = 0; stream >> number;) numbers.push_back(number);
+  if (!stream.eof() || numbers.empty()) {
+    throw ContentError(file.name + ": " + std::string(name) + " is not a list of numbers");
+  }
+  return numbers;
+}
+
+float Number(const std::string& tag, std::string_view name, const ResourceFile& file) {
+  const std::optional<std::string> text = Attribute(tag, name);
+  if (!text) throw ContentError(file.name + ": the <svg> element has no " + std::string(name));
+  const std::vector<float> numbers = Numbers(*text, file, name);
+  if (numbers.size() != 1 || !(numbers[0] > 0)) {
+    throw ContentError(file.name + ": " + std::string(name) + " must be one positive number");
+  }
+  return numbers[0];
+}
+
+/// The next power of two at or above the scale.
+float RasterLevel(float scale) {
+  return std::max(kCoarsestScale, std::exp2(std::ceil(std::log2(std::max(scale, kCoarsestScale)))));
+}
+
+/// RGBA with premultiplied alpha, rows from the bottom up.
+std::vector<std::uint8_t> Rasterize(const std::string& svg, Vector2Int size, const std::string& path) {
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(stream, size.x, size.y);
+  SDL_RWclose(stream);
+  if (!drawn) throw std::runtime_error("cannot rasterise " + path + ": " + IMG_GetError());
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(drawn);
+  if (!rgba) throw std::runtime_error("cannot convert " + path + ": " + SDL_GetError());
+  const Vector2Int got{rgba->w, rgba->h};
+  std::vector<std::uint8_t> texels(std::size_t{4} * size.x * size.y);
+  for (int row = 0; row < std::min(size.y, got.y); ++row) {
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch;
+    std::uint8_t* target = &texels[std::size_t{4} * size.x * (size.y - 1 - row)];
+    for (int x = 0; x < std::min(size.x, got.x); ++x) {
+      const int alpha = source[4 * x + 3];
+      for (int c = 0; c < 3; ++c)
+        target[4 * x + c] = static_cast<std::uint8_t>((source[4 * x + c] * alpha + 127) / 255);
+      target[4 * x + 3] = static_cast<std::uint8_t>(alpha);
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return texels;
+}
+
+/// The painted rectangle, and level cuts whose trapezoids between them hold every painted texel.
+void Outline(SpriteRegion& region, Vector2Int size, const std::vector<std::uint8_t>& texels) {
+  const auto alphaAt = [&](int x, int y) { return texels[std::size_t{4} * (y * size.x + x) + 3]; };
+  std::vector<int> left(size.y, size.x), right(size.y, -1);
+  int bottom = size.y, top = -1;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if (alphaAt(x, y) < kPaintedAlpha) continue;
+      left[y] = std::min(left[y], x);
+      right[y] = std::max(right[y], x + 1);
+    }
+    if (right[y] >= 0) {
+      bottom = std::min(bottom, y);
+      top = y + 1;
+    }
+  }
+  if (top < 0) {
+    region.painted = {{0, 0}, {0, 0}};
+    for (auto& row : region.outline) row = {0, 0, 0};
+    return;
+  }
+  int minLeft = size.x, maxRight = 0;
+  for (int y = bottom; y < top; ++y) {
+    if (right[y] < 0) continue;
+    minLeft = std::min(minLeft, left[y]);
+    maxRight = std::max(maxRight, right[y]);
+  }
+  const Vector2 texel = 1.f / Vector2(size);
+  region.painted = {Vector2(minLeft, bottom) * texel, Vector2(maxRight, top) * texel};
+
+  constexpr int kBands = SpriteRegion::kOutlineRows - 1;
+  std::array<std::pair<int, int>, kBands> bands;
+  for (int band = 0; band < kBands; ++band) {
+    const int from = bottom + (top - bottom) * band / kBands;
+    const int to = bottom + (top - bottom) * (band + 1) / kBands;
+    bands[band] = {size.x, -1};
+    for (int y = from; y < std::max(to, from + 1) && y < top; ++y) {
+      if (right[y] < 0) continue;
+      bands[band].first = std::min(bands[band].first, left[y]);
+      bands[band].second = std::max(bands[band].second, right[y]);
+    }
+    if (bands[band].second < 0) bands[band] = {minLeft, maxRight};
+  }
+  for (int row = 0; row < SpriteRegion::kOutlineRows; ++row) {
+    const auto& below = bands[std::max(0, row - 1)];
+    const auto& above = bands[std::min(kBands - 1, row)];
+    region.outline[row] = {region.painted.min.y + region.painted.Size().y * row / kBands,
+                           std::min(below.first, above.first) * texel.x,
+                           std::max(below.second, above.second) * texel.x};
+  }
+}
+
+}  // namespace
+
+Asset<Sprite> Sprite::Load(const ResourceFile& file) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path_ = file.path;
+  sprite->svg_ = file.Read();
+  std::smatch match;
+  static const std::regex root("<svg\\b[^>]*>");
+  if (!std::regex_search(sprite->svg_, match, root))
+    throw ContentError(file.name + ": there is no <svg> element");
+  const std::string tag = match[0].str();
+  sprite->size_ = {Number(tag, "width", file), Number(tag, "height", file)};
+  if (const auto ppu = Attribute(tag, "data-pixels-per-unit"))
+    sprite->pixelsPerUnit_ = Number(tag, "data-pixels-per-unit", file);
+  const bool standing = (file.path.starts_with("Art/Figures/") || file.path.starts_with("Art/Scenery/")) &&
+                        sprite->size_ == Vector2(kStandingSide);
+  Vector2 pivotPixels = standing ? kStandingPivot : sprite->size_ * 0.5f;
+  if (const auto pivot = Attribute(tag, "data-pivot")) {
+    const std::vector<float> numbers = Numbers(*pivot, file, "data-pivot");
+    if (numbers.size() != 2) throw ContentError(file.name + ": data-pivot must be two numbers");
+    pivotPixels = {numbers[0], numbers[1]};
+  }
+  sprite->pivot_ = {pivotPixels.x / sprite->size_.x, 1 - pivotPixels.y / sprite->size_.y};
+  if (const auto border = Attribute(tag, "data-border")) {
+    const std::vector<float> numbers = Numbers(*border, file, "data-border");
+    if (numbers.size() == 1) {
+      sprite->border_ = Vector4(numbers[0]);
+    } else if (numbers.size() == 4) {
+      sprite->border_ = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    } else {
+      throw ContentError(file.name + ": data-border must be one number or four");
+    }
+  }
+  return sprite;
+}
+
+void Sprite::Rasterise(SpriteUse use, float scale) const {
+  Raster& raster = rasters_[static_cast<int>(use)];
+  float level = RasterLevel(scale);
+  const int largest =
+      use == SpriteUse::Repeating ? kLargestRepeating : Atlas::kPageSize - 2 * Atlas::kPadding;
+  bool capped = false;
+  if (std::max(size_.x, size_.y) * level > largest) {
+    level = largest / std::max(size_.x, size_.y);
+    capped = true;
+  }
+  const Vector2Int pixels = glm::max(Vector2Int(1), Vector2Int(glm::ceil(size_ * level)));
+  const std::vector<std::uint8_t> texels = Rasterize(svg_, pixels, path_);
+  if (use == SpriteUse::Repeating) {
+    const int mips = 1 + static_cast<int>(std::floor(std::log2(std::max(pixels.x, pixels.y))));
+    raster.texture = std::make_shared<Texture>(pixels, TextureFormat::Rgba, mips, true);
+    raster.texture->Write({0, 0}, pixels, texels);
+    raster.region = {};
+    raster.region.texture = raster.texture.get();
+    raster.region.uvOrigin = {0, 0};
+    raster.region.uvSpan = {1, 1};
+  } else {
+    raster.region = Atlas::Place(use, pixels, texels, raster.texture);
+  }
+  Outline(raster.region, pixels, texels);
+  raster.sharpUpTo = capped ? INFINITY : level;
+}
+
+}  // namespace drevomil

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+
+#include "engine/render/Renderer.h"
+#include "support/engine/GraphicsTest.h"
+
+namespace drevomil {
+namespace {
+
+class DrawingTest : public GraphicsTest {
+ protected:
+  /// A plain square of `side` units in the x-y plane.
+  Ref<SceneObject> AddSquare(Vector3 position, float side, std::string_view renderer) {
+    return Build(fmt::format(R"({{"position": [{}, {}, {}], "scale": [{}, {}, 1],
+                                 "components": {{"MeshRenderer": {{{}"mesh": "Meshes/Quad"}}}}}})",
+                             position.x, position.y, position.z, side, side,
+                             renderer.empty() ? "" : fmt::format("{}, ", renderer)));
+  }
+  Vector2Int Middle() const { return kScreen / 2; }
+};
+
+TEST_F(DrawingTest, FillsWithTheRendererColourOverTheBackground) {
+  AddCamera(R"("background": "#0000ff")");
+  AddSquare({0, 0, 0}, 2, R"("color": "#ff0000")");
+  const Picture picture = Capture();
+  EXPECT_TRUE(Near(picture.At(Middle().x, Middle().y), kRed));
+  EXPECT_TRUE(Near(picture.At(1, 1), kBlue));
+}
+
+TEST_F(DrawingTest, BlendsTranslucentAndAdditiveColours) {
+  AddCamera(R"("background": "#0000ff")");
+  AddSquare({-2, 0, 0}, 2, R"("color": "#ff000080")");
+  AddSquare({2, 0, 0}, 2, R"("color": "#ff0000", "additive": 1)");
+  const Picture picture = Capture();
+  // A view 10 units away shows about 11.5 units across.
+  const int left = Middle().x - 17, right = Middle().x + 17;
+  EXPECT_TRUE(Near(picture.At(left, Middle().y), {0.5f, 0, 0.5f, 1}));
+  EXPECT_TRUE(Near(picture.At(right, Middle().y), {1, 0, 1, 1}));
+}
+
+TEST_F(DrawingTest, DrawsByLayerThenOrderThenFarthestFirst) {
+  AddCamera();
+  struct Case {
+    std::string_view first;
+    std::string_view second;
+    Color seen;
+  };
+  const Case cases[] = {
+      // The later layer covers, wherever it stands.
+      {R"("color": "#ff0000", "sortingLayer": "Effects")", R"("color": "#00ff00", "sortingLayer": "Ground")",
+       kRed},
+      {R"("color": "#ff0000", "sortingOrder": 1)", R"("color": "#00ff00")", kRed},
+      // In one layer and order the nearer along the ground covers: the second stands nearer.
+      {R"("color": "#ff0000")", R"("color": "#00ff00")", kGreen},
+      {R"("color": "#ff0000", "sortingBias": 5)", R"("color": "#00ff00")", kRed},
+  };
+  for (const Case& c : cases) {
+    const Ref<SceneObject> far = AddSquare({0, 0, 2}, 3, c.first);
+    const Ref<SceneObject> near = AddSquare({0, 0, 0}, 2, c.second);
+    EXPECT_TRUE(Near(Capture().At(Middle().x, Middle().y), c.seen)) << c.first << " against " << c.second;
+    Destroy(far);
+    Destroy(near);
+    Step();
+  }
+}
+
+TEST_F(DrawingTest, PropertyBlocksOverrideTheMaterialAtTheCostOfADrawCall) {
+  WriteContent("Shaders/Tinted.frag", "uniform vec4 _Tint;\nvoid main() { fragColor = Shade(_Tint); }\n");
+  WriteContent("Materials/Tinted.mat", R"({"shader": "Shaders/Tinted", "values": {"_Tint": "#ff0000"}})");
+  AddCamera();
+  const Ref<SceneObject> plain = AddSquare({-2, 0, 0}, 2, R"("material": "Materials/Tinted")");
+  const Ref<SceneObject> tinted = AddSquare({2, 0, 0}, 2, R"("material": "Materials/Tinted")");
+  tinted->GetComponent<Renderer>()->SetFloat("_Unused", 1);
+  PropertyBlock green;
+  green.SetColor("_Tint", kGreen);
+  tinted->GetComponent<Renderer>()->SetProperties(green);
+
+  const Picture picture = Capture();
+  EXPECT_TRUE(Near(picture.At(Middle().x - 17, Middle().y), kRed));
+  EXPECT_TRUE(Near(picture.At(Middle().x + 17, Middle().y), kGreen));
+  EXPECT_EQ(Graphics::LastStats().worldDrawCalls, 2);
+
+  // The flash and the dissolve travel with the vertices, and split nothing.
+  tinted->GetComponent<Renderer>()->SetProperties({});
+  plain->GetComponent<Renderer>()->SetFloat(kFlashProperty, 1);
+  tinted->GetComponent<Renderer>()->SetFloat(kDissolveProperty, 0.5f);
+  EXPECT_EQ(Graphics::BuildFrame().worldDrawCalls, 1);
+  EXPECT_TRUE(Near(Capture().At(Middle().x - 17, Middle().y), {1, 1, 1, 1}));
+}
+
+TEST_F(DrawingTest, CullsWhatTheCameraCannotSee) {
+  AddCamera();
+  AddSquare({0, 0, 0}, 1, "");
+  AddSquare({0, 0, -20}, 1, "");   // behind the camera
+  AddSquare({40, 0, 0}, 1, "");    // beside the view
+  AddSquare({0, 0, 2000}, 1, "");  // beyond the far plane
+  AddSquare({5.5f, 0, 0}, 1, "");  // at the edge, partly seen
+  const FrameStats stats = Graphics::BuildFrame();
+  EXPECT_EQ(stats.visibleRenderers, 2);
+  EXPECT_EQ(stats.triangles, 4);
+}
+
+TEST_F(DrawingTest, SpritesFromOneAtlasShareOneDrawCall) {
+  AddCamera();
+  const char* sprites[] = {"Art/Figures/Toad", "Art/Figures/Wolf", "Art/Grounds/BambooDecal1"};
+  for (int i = 0; i < 30; ++i) {
+    Build(fmt::format(R"({{"position": [{}, {}, 0], "components": {{
+                         "SpriteRenderer": {{"sprite": "{}", "color": "#ffffff{:02x}", "additive": {}}}}}}})",
+                      i % 6 - 3, i / 6 - 2, sprites[i % 3], 128 + i, i % 2 * 0.5));
+  }
+  AddSquare({0, 0, 1}, 1, R"("sortingLayer": "Ground")");
+  const FrameStats stats = Graphics::BuildFrame();
+  EXPECT_EQ(stats.visibleRenderers, 31);
+  EXPECT_EQ(stats.worldDrawCalls, 1);
+}
+
+TEST_F(DrawingTest, OnlyTheLastEnabledMainCameraDraws) {
+  const Ref<SceneObject> first = AddCamera(R"("background": "#ff0000")");
+  const Ref<SceneObject> second = AddCamera(R"("background": "#00ff00")");
+  AddCamera(R"("background": "#0000ff", "main": false)");
+  EXPECT_TRUE(Near(Capture().At(0, 0), kGreen));
+  second->SetActive(false);
+  EXPECT_TRUE(Near(Capture().At(0, 0), kRed));
+  first->SetActive(false);
+  EXPECT_TRUE(Near(Capture().At(0, 0), {0, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace drevomil

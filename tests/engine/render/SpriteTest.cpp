@@ -1,0 +1,77 @@
+#include "engine/render/Sprite.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/ContentError.h"
+#include "engine/render/Texture.h"
+#include "support/engine/EngineTest.h"
+
+namespace drevomil {
+namespace {
+
+class SpriteTest : public EngineTest {};
+
+constexpr std::string_view kSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32" {}><rect x="16" y="0" width="32" height="16" fill="#fff"/></svg>)";
+
+TEST_F(SpriteTest, ReadsItsSizePivotAndBorderFromTheRoot) {
+  WriteContent("Test/Plain.svg", fmt::format(kSquare, ""));
+  WriteContent("Test/Marked.svg",
+               fmt::format(kSquare, R"(data-pivot="16 8" data-pixels-per-unit="32" data-border="1 2 3 4")"));
+  const Asset<Sprite> plain = Resources::Load<Sprite>("Test/Plain");
+  EXPECT_EQ(plain->Size(), Vector2(64, 32));
+  EXPECT_EQ(plain->Pivot(), Vector2(0.5f, 0.5f));
+  EXPECT_EQ(plain->WorldSize(), Vector2(0.5f, 0.25f));
+  const Asset<Sprite> marked = Resources::Load<Sprite>("Test/Marked");
+  EXPECT_EQ(marked->Pivot(), Vector2(0.25f, 0.75f));
+  EXPECT_EQ(marked->WorldSize(), Vector2(2, 1));
+  EXPECT_EQ(marked->Border(), Vector4(1, 2, 3, 4));
+  // Standing figures stand on their feet.
+  EXPECT_EQ(Resources::Load<Sprite>("Art/Figures/Hero")->Pivot(), Vector2(0.5f, 12 / 256.f));
+}
+
+TEST_F(SpriteTest, RefusesARootItCannotRead) {
+  const std::string_view bad[] = {
+      R"(<svg width="64"></svg>)",
+      R"(<svg width="0" height="4"></svg>)",
+      R"(<svg width="4" height="4" data-pivot="1"></svg>)",
+      R"(<svg width="4" height="4" data-border="1 2"></svg>)",
+      R"(<svg width="4" height="4" data-pixels-per-unit="many"></svg>)",
+      "<html></html>",
+  };
+  for (std::string_view svg : bad) {
+    // Files are read once, so each goes under a path of its own.
+    const std::string path = fmt::format("Test/Bad{}", &svg - bad);
+    WriteContent(path + ".svg", svg);
+    EXPECT_THROW(Resources::Load<Sprite>(path), ContentError) << svg;
+  }
+}
+
+TEST_F(SpriteTest, RasterisesSharperWhenDrawnLargerAndFindsWhatIsPainted) {
+  WriteContent("Test/Plain.svg", fmt::format(kSquare, ""));
+  const Asset<Sprite> sprite = Resources::Load<Sprite>("Test/Plain");
+  const SpriteRegion small = sprite->Region(SpriteUse::World, 0.5f);
+  EXPECT_NE(small.texture, nullptr);
+  // The rectangle covers the middle half across and the top half.
+  EXPECT_NEAR(small.painted.min.x, 0.25f, 0.02f);
+  EXPECT_NEAR(small.painted.max.x, 0.75f, 0.02f);
+  EXPECT_NEAR(small.painted.min.y, 0.5f, 0.04f);
+  EXPECT_NEAR(small.painted.max.y, 1, 0.02f);
+  EXPECT_NEAR(small.outline.front().y, small.painted.min.y, 1e-6f);
+  EXPECT_NEAR(small.outline.back().y, small.painted.max.y, 1e-6f);
+  for (const SpriteRegion::Row& row : small.outline) {
+    EXPECT_LE(row.left, small.painted.min.x + 1e-6f);
+    EXPECT_GE(row.right, small.painted.max.x - 1e-6f);
+  }
+  // The same raster serves up to its sharpness; beyond, a larger one is made.
+  EXPECT_EQ(sprite->Region(SpriteUse::World, 0.4f).uvSpan, small.uvSpan);
+  const SpriteRegion large = sprite->Region(SpriteUse::World, 2);
+  EXPECT_NEAR(large.uvSpan.x / small.uvSpan.x, 4, 1e-4f);
+  // Repeating sprites have a texture of their own.
+  const SpriteRegion tile = sprite->Region(SpriteUse::Repeating, 1);
+  EXPECT_NE(tile.texture, large.texture);
+  EXPECT_EQ(tile.texture->Size(), Vector2Int(64, 32));
+}
+
+}  // namespace
+}  // namespace drevomil
