@@ -1,0 +1,114 @@
+#include "engine/widgets/Widgets.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroups.h"
+#include "engine/widgets/Painter.h"
+#include "engine/widgets/Scalers.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
+
+namespace drevomil {
+
+/// Places every widget under its parent, from the canvases down. A layout group first lets its children
+/// find their own sizes, then arranges them, then lets them place what they hold.
+class LayoutPass {
+ public:
+  static void Lay(SceneObject& object, Widget* parent) {
+    Widget* widget = object.GetComponent<Widget>().Get();
+    if (widget) {
+      if (parent) {
+        widget->PlaceIn(parent->rect_);
+      } else {
+        widget->Place();
+      }
+      for (const Ref<Scaler>& scaler : object.GetComponents<Scaler>()) {
+        if (scaler->IsActiveAndEnabled()) scaler->Apply();
+      }
+      if (const Ref<Text> text = object.GetComponent<Text>(); text && text->IsActiveAndEnabled())
+        text->FitWidget();
+    }
+    const Ref<LayoutGroup> group = object.GetComponent<LayoutGroup>();
+    if (group && group->IsActiveAndEnabled()) {
+      LayChildren(object, widget);
+      group->Arrange();
+    }
+    LayChildren(object, widget);
+    if (widget) widget->laidOutSize_ = widget->rect_.Size();
+  }
+
+ private:
+  static void LayChildren(SceneObject& object, Widget* widget) {
+    for (const Ref<SceneObject>& child : object.Children()) {
+      if (child->IsActiveSelf()) Lay(*child, widget);
+    }
+  }
+};
+
+namespace Widgets {
+
+void LayOut() {
+  for (const Ref<Canvas>& canvas : WidgetTree::Roots()) {
+    if (canvas) LayoutPass::Lay(canvas->Object(), nullptr);
+  }
+}
+
+bool TakesPointers(SceneObject& object) {
+  if (const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+      graphic && graphic->IsActiveAndEnabled() && graphic->blocksPointer) {
+    return *graphic->blocksPointer;
+  }
+  for (const Ref<Component>& component : object.GetComponents<Component>()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    Component* handler = component.Get();
+    if (dynamic_cast<PressHandler*>(handler) || dynamic_cast<ClickHandler*>(handler) ||
+        dynamic_cast<DragHandler*>(handler) || dynamic_cast<WheelHandler*>(handler)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Ref<SceneObject> HitTest(Vector2 screenPoint) {
+  const std::vector<WidgetNode> nodes = WidgetTree::Flatten();
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+    if (!node->takesPointers || !node->clip.Contains(screenPoint)) continue;
+    SceneObject& object = *node->object;
+    if (TakesPointers(object) && Widget::Of(object).ContainsScreenPoint(screenPoint)) return &object;
+  }
+  return nullptr;
+}
+
+std::vector<PaintBatch> Paint() {
+  const std::vector<WidgetNode> nodes = WidgetTree::Flatten();
+  Painter painter;
+  for (const WidgetNode& node : nodes) {
+    const Ref<Graphic> graphic = node.object->GetComponent<Graphic>();
+    if (!graphic || !graphic->IsActiveAndEnabled() || node.alpha <= 0) continue;
+    painter.Begin(node, *graphic);
+    Log::Guard("painting", [&] { graphic->Paint(painter); });
+  }
+  return painter.Take();
+}
+
+void Submit(const std::vector<PaintBatch>& batches) {
+  for (const PaintBatch& batch : batches) {
+    const OverlayPaint paint{.texture = batch.texture,
+                             .material = batch.material.get(),
+                             .values = batch.values.Entries().empty() ? nullptr : &batch.values,
+                             .clip = batch.clip};
+    Overlay::SubmitTriangles(paint, batch.vertices, batch.indices);
+  }
+}
+
+}  // namespace Widgets
+
+void RegisterWidgetComponents(ComponentRegistry& registry) {
+  registry.Add<Widget, Canvas, CanvasGroup, Mask, Image, Text, Button, Toggle, Slider, ScrollView, RowLayout,
+               ColumnLayout, GridLayout, IgnoreLayout, FitToParent, LandscapeZoom>();
+}
+
+}  // namespace drevomil
