@@ -152,8 +152,10 @@ void Image::Paint(Painter& painter) {
   }
   if (fillFrom == FillFrom::Radial && amount < 1) {
     PaintRadial(painter, placement, region, amount, color);
-  } else if (sliced && amount >= 1) {
-    PaintSliced(painter, rect, *shown, *region, borderScale, color);
+  } else if (sliced) {
+    // A sliced bar fills by growing, so that its ends stay round.
+    const Rect shownRect = amount < 1 ? Cut(placement, fillFrom, amount).rect : rect;
+    PaintSliced(painter, shownRect, *shown, *region, borderScale, color);
   } else {
     const Placement cut = amount < 1 ? Cut(placement, fillFrom, amount) : placement;
     const Rect uv = region ? Rect{region->Uv(cut.points.min), region->Uv(cut.points.max)} : cut.points;

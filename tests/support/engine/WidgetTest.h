@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/widgets/Painter.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
 #include "support/engine/EngineTest.h"

@@ -10,7 +10,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 /// The styles in force, innermost last, and the tag that opened each.
 struct StyleStack {
   struct Entry {
-    std::string_view tag;
+    std::string tag;
     StyledCharacter style;
   };
 
@@ -51,7 +51,7 @@ bool ApplyTag(std::string_view tag, StyleStack& stack) {
   } else {
     return false;
   }
-  stack.entries.push_back({name, style});
+  stack.entries.push_back({std::string(name), style});
   return true;
 }
 
