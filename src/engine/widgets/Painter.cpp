@@ -1,5 +1,6 @@
 #include "engine/widgets/Painter.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Graphic.h"
 
 namespace drevomil {
@@ -12,6 +13,13 @@ Canvas* RootCanvasAbove(SceneObject& object) {
     if (Canvas* canvas = at->GetComponent<Canvas>().Get()) found = canvas;
   }
   return found;
+}
+
+/// Leaves out a clip that cuts nothing.
+std::optional<Rect> ClipOf(const WidgetNode& node) {
+  constexpr float kEverywhere = 1e8f;
+  if (node.clip.min.x > -kEverywhere || node.clip.max.x < kEverywhere) return node.clip;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -40,13 +48,20 @@ Color Painter::Shade(const Color& color) const {
   return {color.r * light, color.g * light, color.b * light, color.a * node_->alpha};
 }
 
+void Painter::AddRenderer(const WidgetNode& node, const Renderer& renderer) {
+  PaintBatch batch;
+  batch.renderer = &renderer;
+  batch.alpha = node.alpha;
+  batch.clip = ClipOf(node);
+  batches_.push_back(std::move(batch));
+}
+
 PaintBatch& Painter::BatchFor(const Texture* texture) {
   PaintBatch wanted;
   wanted.texture = texture;
   wanted.material = graphic_->material;
   wanted.values = values_;
-  constexpr float kEverywhere = 1e8f;
-  if (node_->clip.min.x > -kEverywhere || node_->clip.max.x < kEverywhere) wanted.clip = node_->clip;
+  wanted.clip = ClipOf(*node_);
   if (batches_.empty() || !batches_.back().SharesPaint(wanted)) batches_.push_back(std::move(wanted));
   return batches_.back();
 }

@@ -13,9 +13,13 @@
 namespace drevomil {
 
 class Graphic;
+class Renderer;
 
-/// Triangles that share their paint, and so one draw call.
+/// Triangles that share their paint, and so one draw call; or a renderer that sits under a canvas, drawn in
+/// its place in the hierarchy.
 struct PaintBatch {
+  const Renderer* renderer = nullptr;
+  float alpha = 1;
   const Texture* texture = nullptr;
   /// Held, so that it lasts until the frame is drawn.
   Asset<Material> material;
@@ -25,8 +29,8 @@ struct PaintBatch {
   std::vector<std::uint32_t> indices;
 
   bool SharesPaint(const PaintBatch& other) const {
-    return texture == other.texture && material == other.material && values == other.values &&
-           clip == other.clip;
+    return !renderer && !other.renderer && texture == other.texture && material == other.material &&
+           values == other.values && clip == other.clip;
   }
 };
 
@@ -51,6 +55,8 @@ class Painter {
   void ScreenQuad(const Texture* texture, const Rect& screen, const Rect& uv, const Color& color);
   void Triangles(const Texture* texture, std::span<const Vector2> points, std::span<const Vector2> uvs,
                  std::span<const std::uint32_t> indices, const Color& color);
+
+  void AddRenderer(const WidgetNode& node, const Renderer& renderer);
 
   std::vector<PaintBatch> Take() { return std::move(batches_); }
 

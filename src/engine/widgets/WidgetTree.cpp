@@ -66,7 +66,10 @@ namespace WidgetTree {
 
 void Add(Ref<Canvas> canvas) {
   auto& canvases = interface->canvases;
-  if (std::ranges::find(canvases, canvas) == canvases.end()) canvases.push_back(canvas);
+  if (std::ranges::find(canvases, canvas) != canvases.end()) return;
+  canvases.push_back(canvas);
+  // What the world's camera would draw under a canvas is drawn with its widgets instead.
+  Overlay::AddRoot(&canvas->Object());
 }
 
 void Remove(Ref<Canvas> canvas) {

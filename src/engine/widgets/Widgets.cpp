@@ -1,6 +1,7 @@
 #include "engine/widgets/Widgets.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroups.h"
@@ -86,16 +87,25 @@ std::vector<PaintBatch> Paint() {
   const std::vector<WidgetNode> nodes = WidgetTree::Flatten();
   Painter painter;
   for (const WidgetNode& node : nodes) {
-    const Ref<Graphic> graphic = node.object->GetComponent<Graphic>();
-    if (!graphic || !graphic->IsActiveAndEnabled() || node.alpha <= 0) continue;
-    painter.Begin(node, *graphic);
-    Log::Guard("painting", [&] { graphic->Paint(painter); });
+    if (node.alpha <= 0) continue;
+    if (const Ref<Graphic> graphic = node.object->GetComponent<Graphic>();
+        graphic && graphic->IsActiveAndEnabled()) {
+      painter.Begin(node, *graphic);
+      Log::Guard("painting", [&] { graphic->Paint(painter); });
+    }
+    for (const Ref<Renderer>& renderer : node.object->GetComponents<Renderer>()) {
+      if (renderer->IsActiveAndEnabled()) painter.AddRenderer(node, *renderer);
+    }
   }
   return painter.Take();
 }
 
 void Submit(const std::vector<PaintBatch>& batches) {
   for (const PaintBatch& batch : batches) {
+    if (batch.renderer) {
+      Overlay::SubmitRenderer(*batch.renderer, batch.clip, batch.alpha);
+      continue;
+    }
     const OverlayPaint paint{.texture = batch.texture,
                              .material = batch.material.get(),
                              .values = batch.values.Entries().empty() ? nullptr : &batch.values,

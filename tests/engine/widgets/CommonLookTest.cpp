@@ -1,3 +1,4 @@
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "support/engine/WidgetTest.h"
@@ -66,6 +67,28 @@ TEST_F(CommonLookTest, TheToggleAndSliderTemplatesWork) {
   EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
   finger.Drag("Volume", {-1000, 0});
   EXPECT_FLOAT_EQ(slider->Value(), 0);
+}
+
+}  // namespace
+}  // namespace drevomil
+
+namespace drevomil {
+namespace {
+
+TEST_F(CommonLookTest, AGuideCoverCarriesItsSpotlightInCanvasUnits) {
+  SetScreen({540, 960});
+  Canvas(
+      R"({"name": "Cover", "components": {"Image": {"color": "ink/0.7", "material": "UI/Materials/Spotlight"}}},
+            {"name": "Locked", "components": {"Widget": {"size": 100}, "Image": {"material": "UIPrefab/UIGray"}}})");
+  const Ref<Image> cover = FindWidget("Cover")->GetComponent<Image>();
+  cover->properties.SetVector("_Center", {100, -200, 0, 0});
+  cover->properties.SetFloat("_Silder", 150);
+  const std::vector<PaintBatch> batches = Widgets::Paint();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].material, cover->material);
+  EXPECT_EQ(batches[0].values.GetFloat("_Silder"), 150);
+  EXPECT_EQ(batches[0].values.GetVector(Painter::kCanvasProperty), Vector4(0.5f, 270, 480, 0));
+  EXPECT_EQ(batches[1].material, Resources::Load<Material>("UIPrefab/UIGray"));
 }
 
 }  // namespace

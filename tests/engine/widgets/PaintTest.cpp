@@ -1,11 +1,22 @@
 #include <set>
 
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/engine/WidgetTest.h"
 
 namespace drevomil {
 namespace {
+
+/// Stands for a particle system or sprite under a canvas.
+class StubRenderer : public Renderer {
+ public:
+  static void Describe(Schema&) {}
+  Bounds WorldBounds() const override { return {}; }
+
+ private:
+  void Draw(Brush&) const override {}
+};
 
 /// What the canvases hand to the overlay, looked at without drawing it.
 class PaintTest : public WidgetTest {
@@ -54,6 +65,23 @@ TEST_F(PaintTest, LaterSiblingsCoverEarlierOnesAndANestedCanvasLiftsItsPart) {
   // A material learns where the canvas lies, so that it can take values in canvas units.
   EXPECT_EQ(batches[1].values.GetVector(Painter::kCanvasProperty), Vector4(1, 540, 960, 0));
   EXPECT_EQ(batches[2].vertices[0].color, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(PaintTest, RenderersUnderACanvasAreDrawnInTheirPlaceFadedAndClipped) {
+  const Ref<SceneObject> canvas = Canvas(R"(
+    {"components": {"Widget": {"size": 10}, "Image": {}}},
+    {"name": "Window", "components": {"Widget": {"size": 100}, "Mask": {}, "CanvasGroup": {"alpha": 0.5}},
+     "children": [{"name": "Sparks"}]},
+    {"components": {"Widget": {"size": 10}, "Image": {}}})");
+  const Ref<StubRenderer> sparks = canvas->Find("Window/Sparks")->AddComponent<StubRenderer>();
+  const std::vector<PaintBatch> batches = Widgets::Paint();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[1].renderer, sparks.Get());
+  EXPECT_FLOAT_EQ(batches[1].alpha, 0.5f);
+  ASSERT_TRUE(batches[1].clip);
+  ExpectRectNear(*batches[1].clip, {{490, 910}, {590, 1010}});
+  sparks->SetEnabled(false);
+  EXPECT_EQ(Widgets::Paint().size(), 1u);
 }
 
 TEST_F(PaintTest, PicturesWithTheSamePaintShareABatch) {

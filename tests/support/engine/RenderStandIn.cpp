@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/PropertyBlock.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -88,11 +89,16 @@ Vector4 PropertyBlock::GetVector(std::string_view name) const {
   return found ? *found : Vector4(0);
 }
 
+void Renderer::OnEnable() {}
+void Renderer::OnDisable() {}
+Sphere Renderer::CullingSphere() const { return {}; }
+
 namespace Overlay {
 
 void AddPainter(std::function<void()> /*painter*/) {}
 void SubmitTriangles(const OverlayPaint&, std::span<const OverlayVertex>, std::span<const std::uint32_t>) {}
 void SubmitQuads(const OverlayPaint&, std::span<const OverlayVertex>) {}
+void SubmitRenderer(const Renderer&, const std::optional<Rect>&, float) {}
 void AddRoot(Ref<SceneObject>) {}
 
 }  // namespace Overlay
