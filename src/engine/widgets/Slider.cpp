@@ -21,6 +21,10 @@ void Slider::Awake() {
   SetValueSilently(value_);
 }
 
+void Slider::LateUpdate() {
+  if (IsLandscape() != placedInLandscape_) SetValueSilently(value_);
+}
+
 void Slider::SetValue(float value) {
   const float before = value_;
   SetValueSilently(value);
@@ -36,6 +40,7 @@ void Slider::SetValueSilently(float value) {
   const float fraction = maxValue != minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
   if (fill_) fill_->fillAmount = fraction;
   if (handle_) handle_->SetAnchors({fraction, 0.5f}, {fraction, 0.5f});
+  placedInLandscape_ = IsLandscape();
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

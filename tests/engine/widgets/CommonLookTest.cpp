@@ -1,3 +1,4 @@
+#include "engine/assets/Prefab.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
@@ -20,6 +21,17 @@ TEST_F(CommonLookTest, EveryTemplateLoadsAndLaysOutOnPortraitAndLandscapeScreens
     SetScreen(screen);
     Step();
     EXPECT_FALSE(Widgets::Paint().empty());
+  }
+}
+
+TEST_F(CommonLookTest, TheGalleryShowsThemTogetherAndEveryControlInItCanBeReached) {
+  Instantiate(Prefab::Load("UI/Gallery"));
+  for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(960, 540)}) {
+    SetScreen(screen);
+    Step();
+    for (const char* control : {"Soul", "Start", "Double", "Music", "Volume", "Story"}) {
+      EXPECT_TRUE(ReachablePoint(FindWidget(control))) << control;
+    }
   }
 }
 
@@ -67,6 +79,13 @@ TEST_F(CommonLookTest, TheToggleAndSliderTemplatesWork) {
   EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
   finger.Drag("Volume", {-1000, 0});
   EXPECT_FLOAT_EQ(slider->Value(), 0);
+  const Rect track = ScreenRectOf(FindWidget("Volume/HandleArea"));
+  EXPECT_FLOAT_EQ(ScreenCenter(FindWidget("Volume/Handle")).x, track.min.x);
+  // Turning the screen keeps the handle at its value.
+  SetScreen({1920, 1080});
+  Step();
+  EXPECT_FLOAT_EQ(ScreenCenter(FindWidget("Volume/Handle")).x,
+                  ScreenRectOf(FindWidget("Volume/HandleArea")).min.x);
 }
 
 }  // namespace
