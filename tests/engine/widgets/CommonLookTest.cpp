@@ -33,6 +33,11 @@ TEST_F(CommonLookTest, TheGalleryShowsThemTogetherAndEveryControlInItCanBeReache
       EXPECT_TRUE(ReachablePoint(FindWidget(control))) << control;
     }
   }
+  SetScreen({540, 960});
+  const Ref<SceneObject> lastCard = FindWidgets("Cards/Card").back();
+  EXPECT_FALSE(ReachablePoint(lastCard));
+  finger.ScrollTo(lastCard);
+  EXPECT_TRUE(ReachablePoint(lastCard));
 }
 
 TEST_F(CommonLookTest, TheModalFrameFitsEveryScreenAndItsBodyTakesChildren) {

@@ -73,6 +73,15 @@ TEST_F(PointerTest, HitTestingFindsWhatTakesPointersThroughMasksAndGroups) {
   }
 }
 
+TEST_F(PointerTest, ACanvasOfAHigherSortOrderIsTouchedFirst) {
+  const Ref<SceneObject> top = Canvas(
+      R"({"name": "Upper", "components": {"Widget": {"size": 200}, "Button": {}}})", R"({"sortOrder": 1})");
+  Canvas(R"({"name": "Lower", "components": {"Widget": {"size": 200}, "Button": {}}})");
+  EXPECT_EQ(HitName({540, 960}), "Upper");
+  top->GetComponent<drevomil::Canvas>()->sortOrder = -1;
+  EXPECT_EQ(HitName({540, 960}), "Lower");
+}
+
 TEST_F(PointerTest, AModalPanelBlocksWhatLiesUnderIt) {
   Canvas(
       R"({"name": "Buy", "components": {"Widget": {"size": 200}, "Button": {"onClick": "Count"}, "Clicks": {}}},

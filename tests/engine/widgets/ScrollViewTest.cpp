@@ -94,6 +94,9 @@ TEST_F(ScrollViewTest, SettingThePositionAndScrollingToAWidget) {
   finger.ScrollTo(FindWidget("Row15"));
   EXPECT_TRUE(ReachablePoint(FindWidget("Row15")));
   EXPECT_FALSE(ReachablePoint(FindWidget("Row0")));
+  finger.ScrollTo(FindWidget("Row1"));
+  EXPECT_TRUE(ReachablePoint(FindWidget("Row1")));
+  finger.ScrollTo(FindWidget("Row15"));
   // The thumb shows a part as long as the view is of the content, and how far down it is.
   const Ref<SceneObject> thumb = FindWidget("List/Thumb");
   ASSERT_TRUE(thumb);

@@ -127,15 +127,19 @@ void Finger::ScrollTo(Ref<SceneObject> widget) {
   const Ref<ScrollView> scroll =
       widget->Parent() ? widget->Parent()->GetComponentInParent<ScrollView>() : nullptr;
   if (!scroll) throw std::runtime_error(fmt::format("{} is in no scroll view", Describe(widget)));
+  const int axis = scroll->vertical ? 1 : 0;
   for (int turn = 0; turn < kMostWheelTurns; ++turn) {
     Widgets::LayOut();
     const Rect view = scroll->Viewport().ScreenRect();
     const Rect rect = Widget::Of(*widget).ScreenRect();
-    const bool below = rect.min.y < view.min.y;
-    const bool above = rect.max.y > view.max.y;
-    if (!below && !above) return;
+    // Past the low end: below the view, or to its left.
+    const bool low = rect.min[axis] < view.min[axis];
+    const bool high = rect.max[axis] > view.max[axis];
+    if (low == high) return;
+    // A turn away from the player shows what lies above, or to the left.
+    const bool away = axis == 1 ? high : low;
     Input::InjectMouseMove(view.Center());
-    Input::InjectWheel(below ? -1.f : 1.f);
+    Input::InjectWheel(away ? 1.f : -1.f);
     step_();
   }
   throw std::runtime_error(fmt::format("the wheel does not bring {} into view", Describe(widget)));
