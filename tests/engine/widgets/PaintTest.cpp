@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/render/Renderer.h"
@@ -119,6 +121,38 @@ TEST_F(PaintTest, ASlicedSpriteKeepsItsBordersAtTheirScale) {
   EXPECT_EQ(xs, (std::set<float>{170, 180, 340, 370}));
   EXPECT_EQ(ys, (std::set<float>{405, 425, 515, 555}));
   EXPECT_EQ(batches[0].indices.size(), 9u * 6);
+}
+
+TEST_F(PaintTest, ASpriteMeetsARectangleOfAnotherShapeAsItsFitSays) {
+  WriteContent("Icons/Square.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"></svg>)");
+  struct Case {
+    const char* fit;
+    Rect screen;
+    Rect uv;  // The stand-in sprite's raster maps its points straight to uvs.
+  };
+  const Case cases[] = {
+      {"Stretch", {{440, 910}, {640, 1010}}, {{0, 0}, {1, 1}}},
+      {"Contain", {{490, 910}, {590, 1010}}, {{0, 0}, {1, 1}}},
+      {"Cover", {{440, 910}, {640, 1010}}, {{0, 0.25f}, {1, 0.75f}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fit);
+    const Ref<SceneObject> canvas = Canvas(fmt::format(
+        R"({{"components": {{"Widget": {{"size": [200, 100]}}, "Image": {{"sprite": "Icons/Square", "fit": "{}"}}}}}})",
+        test.fit));
+    const std::vector<PaintBatch> batches = Widgets::Paint();
+    ASSERT_EQ(batches.size(), 1u);
+    ExpectRectNear(Extent(batches[0]), test.screen);
+    Rect uv{Vector2(1e9f), Vector2(-1e9f)};
+    for (const OverlayVertex& vertex : batches[0].vertices) {
+      uv.min = glm::min(uv.min, vertex.uv);
+      uv.max = glm::max(uv.max, vertex.uv);
+    }
+    ExpectRectNear(uv, test.uv);
+    Destroy(canvas);
+    Step();
+  }
 }
 
 TEST_F(PaintTest, FilledImagesShowOnlyTheirPart) {
