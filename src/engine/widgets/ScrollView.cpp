@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/assets/Schema.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/window/Input.h"
 
 namespace drevomil {
 namespace {
@@ -151,6 +152,10 @@ void ScrollView::LateUpdate() {
   const float seconds = Time::RealDelta();
   Vector2 at = content->AnchoredPosition();
   if (seconds <= 0) return;
+  // A finger that lands on the list stops it, even on a row that takes the press itself.
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.phase == TouchPhase::Began && Viewport().ContainsScreenPoint(touch.position)) StopMovement();
+  }
   if (dragging_) {
     const Vector2 speed = (at - lastPosition_) / seconds;
     velocity_ = Lerp(velocity_, speed, std::min(1.f, seconds * 10));

@@ -51,6 +51,16 @@ TEST_F(ScrollViewTest, ContentFollowsTheFingerAndGlidesOnAfterAFling) {
   EXPECT_LE(settled, 1400);
 }
 
+TEST_F(ScrollViewTest, AFingerOnARowStopsAGlide) {
+  finger.Drag("Row2", {0, 400}, 4);
+  Advance(0.1f);
+  finger.Press(ScreenCenter(FindWidget("Row6")));
+  const float caught = Offset();
+  Advance(0.5f);
+  EXPECT_EQ(Offset(), caught);
+  finger.Release();
+}
+
 TEST_F(ScrollViewTest, PullingPastAnEndStretchesAndSpringsBack) {
   finger.Press({540, 960});
   for (int i = 1; i <= 10; ++i) finger.MoveTo({540, 960 - 40.f * i});
