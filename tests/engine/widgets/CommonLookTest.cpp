@@ -17,7 +17,7 @@ TEST_F(CommonLookTest, EveryTemplateLoadsAndLaysOutOnPortraitAndLandscapeScreens
     children += (children.empty() ? "" : ",") + fmt::format(R"({{"template": "{}"}})", path);
   }
   Canvas(children);
-  for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(540, 1170), Vector2Int(960, 540)}) {
+  for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(540, 1170), Vector2Int(960, 540)}) {
     SetScreen(screen);
     Step();
     EXPECT_FALSE(Widgets::Paint().empty());
@@ -26,7 +26,7 @@ TEST_F(CommonLookTest, EveryTemplateLoadsAndLaysOutOnPortraitAndLandscapeScreens
 
 TEST_F(CommonLookTest, TheGalleryShowsThemTogetherAndEveryControlInItCanBeReached) {
   Instantiate(Prefab::Load("UI/Gallery"));
-  for (const Vector2Int screen : {Vector2Int(540, 960), Vector2Int(960, 540)}) {
+  for (const Vector2Int& screen : {Vector2Int(540, 960), Vector2Int(960, 540)}) {
     SetScreen(screen);
     Step();
     for (const char* control : {"Soul", "Start", "Double", "Music", "Volume", "Story"}) {
@@ -51,7 +51,7 @@ TEST_F(CommonLookTest, TheModalFrameFitsEveryScreenAndItsBodyTakesChildren) {
     Vector2Int screen;
     float frameScale;
   };
-  for (const Case test : {Case{{1080, 1920}, 1}, Case{{1080, 2340}, 1}, Case{{1920, 1080}, 1.6f}}) {
+  for (const Case& test : {Case{{1080, 1920}, 1}, Case{{1080, 2340}, 1}, Case{{1920, 1080}, 1.6f}}) {
     SCOPED_TRACE(testing::Message() << test.screen.x << "x" << test.screen.y);
     SetScreen(test.screen);
     const Ref<SceneObject> frame = FindWidget("Shop/Frame");
