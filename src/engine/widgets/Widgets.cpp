@@ -11,6 +11,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/text/GlyphAtlas.h"
 
 namespace drevomil {
 
@@ -84,6 +85,7 @@ Ref<SceneObject> HitTest(Vector2 screenPoint) {
 }
 
 std::vector<PaintBatch> Paint() {
+  GlyphAtlas::TrimIfFull();
   const std::vector<WidgetNode> nodes = WidgetTree::Flatten();
   Painter painter;
   for (const WidgetNode& node : nodes) {

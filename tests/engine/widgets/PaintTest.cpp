@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/text/GlyphAtlas.h"
 #include "support/engine/WidgetTest.h"
 
 namespace drevomil {
@@ -198,6 +199,19 @@ TEST_F(PaintTest, GlyphsAreRasterisedAtTheScreensOwnPixelSizeOnWholePixels) {
   ASSERT_EQ(small.size(), 4u);
   EXPECT_NEAR(small[2].Size().y / large[2].Size().y, 0.5f, 0.1f);
   EXPECT_LT(small[2].Size().x, large[2].Size().x * 0.6f);
+}
+
+TEST_F(PaintTest, GlyphsOfManyWindowSizesDoNotPileUp) {
+  const Ref<SceneObject> canvas = Canvas(R"({"name": "Label", "components": {"Widget": {"size": [1000, 1000]},
+    "Text": {"text": "天地玄黄宇宙洪荒", "fontSize": 240}}})");
+  int most = 0;
+  for (int height = 1920; height >= 600; height -= 20) {
+    SetScreen({height * 9 / 16, height});
+    EXPECT_FALSE(Widgets::Paint().empty());
+    most = std::max(most, GlyphAtlas::PageCount());
+  }
+  EXPECT_EQ(most, 9) << "the pages were filled and then trimmed";
+  EXPECT_LT(GlyphAtlas::PageCount(), most);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace drevomil {
 namespace {
 
 constexpr int kPageSide = 1024;
+/// A screenful of text in two weights and a few sizes takes one or two.
+constexpr int kMostPages = 8;
 /// Kept clear round each glyph, so that filtering does not bleed in from the neighbours.
 constexpr int kGap = 1;
 
@@ -58,6 +60,14 @@ const AtlasGlyph& Get(const GlyphRequest& request) {
 }
 
 int PageCount() { return static_cast<int>(atlas->pages.size()); }
+
+void TrimIfFull() {
+  if (PageCount() <= kMostPages) return;
+  atlas->glyphs.clear();
+  atlas->pages.clear();
+  atlas->cursor = Vector2Int(0);
+  atlas->shelf = 0;
+}
 
 }  // namespace GlyphAtlas
 }  // namespace drevomil

@@ -23,6 +23,9 @@ namespace GlyphAtlas {
 const AtlasGlyph& Get(const GlyphRequest& request);
 /// Textures in use, for tests and statistics.
 int PageCount();
+/// Forgets every glyph once they fill too many pages, as after the window has been resized through many
+/// sizes. Only between frames: what was painted with the old pages is gone with them.
+void TrimIfFull();
 
 }  // namespace GlyphAtlas
 }  // namespace drevomil
