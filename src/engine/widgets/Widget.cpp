@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Schema.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/LayoutPass.h"
 
 namespace drevomil {
 namespace {
@@ -144,7 +145,9 @@ Rect Widget::ParentRect() {
     const Vector2Int screen = Engine::Current().Options().screenSize;
     return {Vector2(0), Vector2(screen)};
   }
-  return Widget::Of(*parent).LocalRect();
+  Widget& above = Widget::Of(*parent);
+  if (LayoutPass::Running() && above.placedInPass_ == LayoutPass::Number()) return above.rect_;
+  return above.LocalRect();
 }
 
 void Widget::Place() {

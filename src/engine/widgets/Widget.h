@@ -127,6 +127,9 @@ class Widget : public Component {
   std::optional<bool> inLandscape_;
   /// The size at the end of the last layout pass.
   Vector2 laidOutSize_{0};
+  /// The layout pass in which this was last placed. Within a pass, what is placed already is not asked to
+  /// place those above it again.
+  int placedInPass_ = 0;
 };
 
 /// Whether the screen is wider than tall.

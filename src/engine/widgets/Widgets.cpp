@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroups.h"
+#include "engine/widgets/LayoutPass.h"
 #include "engine/widgets/Painter.h"
 #include "engine/widgets/Scalers.h"
 #include "engine/widgets/ScrollView.h"
@@ -15,44 +16,10 @@
 
 namespace drevomil {
 
-/// Places every widget under its parent, from the canvases down. A layout group first lets its children
-/// find their own sizes, then arranges them, then lets them place what they hold.
-class LayoutPass {
- public:
-  static void Lay(SceneObject& object, Widget* parent) {
-    Widget* widget = object.GetComponent<Widget>().Get();
-    if (widget) {
-      if (parent) {
-        widget->PlaceIn(parent->rect_);
-      } else {
-        widget->Place();
-      }
-      for (const Ref<Scaler>& scaler : object.GetComponents<Scaler>()) {
-        if (scaler->IsActiveAndEnabled()) scaler->Apply();
-      }
-      if (const Ref<Text> text = object.GetComponent<Text>(); text && text->IsActiveAndEnabled())
-        text->FitWidget();
-    }
-    const Ref<LayoutGroup> group = object.GetComponent<LayoutGroup>();
-    if (group && group->IsActiveAndEnabled()) {
-      LayChildren(object, widget);
-      group->Arrange();
-    }
-    LayChildren(object, widget);
-    if (widget) widget->laidOutSize_ = widget->rect_.Size();
-  }
-
- private:
-  static void LayChildren(SceneObject& object, Widget* widget) {
-    for (const Ref<SceneObject>& child : object.Children()) {
-      if (child->IsActiveSelf()) Lay(*child, widget);
-    }
-  }
-};
-
 namespace Widgets {
 
 void LayOut() {
+  const LayoutPass pass;
   for (const Ref<Canvas>& canvas : WidgetTree::Roots()) {
     if (canvas) LayoutPass::Lay(canvas->Object(), nullptr);
   }
