@@ -13,7 +13,17 @@ void Canvas::Describe(Schema& schema) {
 }
 
 void CanvasGroup::Describe(Schema& schema) {
-  schema.Field("alpha", &CanvasGroup::alpha).Field("blocksPointer", &CanvasGroup::blocksPointer);
+  schema.Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksPointer", &CanvasGroup::blocksPointer);
+}
+
+bool GroupsAllowInteraction(const SceneObject& object) {
+  for (Ref<SceneObject> at = const_cast<SceneObject*>(&object); at; at = at->Parent()) {
+    const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
+    if (group && group->IsActiveAndEnabled() && !group->interactable) return false;
+  }
+  return true;
 }
 
 float Canvas::ScaleFactor() const {

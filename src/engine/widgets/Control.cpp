@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/assets/Schema.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 
 namespace drevomil {
 namespace {
@@ -14,6 +15,10 @@ constexpr float kPressSeconds = 0.08f;
 
 void Control::Describe(Schema& schema) {
   schema.Field("interactable", &Control::interactable).Field("feedback", &Control::feedback);
+}
+
+bool Control::IsUsable() const {
+  return interactable && IsActiveAndEnabled() && GroupsAllowInteraction(Object());
 }
 
 void Control::OnPointerDown(const PointerEvent& /*event*/) {

@@ -145,10 +145,18 @@ TEST_F(PointerTest, AFingerThatSlidesOffAButtonDoesNotClickIt) {
 TEST_F(PointerTest, ControlsThatAreNotInteractableTakeThePointerButDoNothing) {
   const Ref<SceneObject> canvas = Canvas(R"(
     {"name": "Key", "components": {"Widget": {"size": 200}, "Button": {"onClick": "Count"}, "Clicks": {}}},
-    {"name": "Over", "components": {"Widget": {"size": 200}, "Button": {"interactable": false}}})");
+    {"name": "Over", "components": {"Widget": {"size": 200}, "Button": {"interactable": false}}},
+    {"name": "Shut", "components": {"Widget": {"size": 200, "pos": [0, 400]}, "CanvasGroup": {"interactable": false}},
+     "children": [{"name": "Inner", "components": {"Button": {"onClick": "Count"}, "Clicks": {}}}]})");
   finger.Tap("Over");
   EXPECT_EQ(canvas->Find("Key")->GetComponent<Clicks>()->count, 0);
   EXPECT_EQ(canvas->Find("Over")->GetComponent<Button>()->PressDepth(), 0);
+  // A group that is not interactable holds back the controls under it.
+  finger.Tap("Shut/Inner");
+  EXPECT_EQ(canvas->Find("Shut/Inner")->GetComponent<Clicks>()->count, 0);
+  canvas->Find("Shut")->GetComponent<CanvasGroup>()->interactable = true;
+  finger.Tap("Shut/Inner");
+  EXPECT_EQ(canvas->Find("Shut/Inner")->GetComponent<Clicks>()->count, 1);
 }
 
 TEST_F(PointerTest, TogglesSwitchTheirMarksAndSlidersFollowTheFinger) {
