@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/text/GlyphAtlas.h"
@@ -130,7 +131,7 @@ TEST_F(PaintTest, ASpriteMeetsARectangleOfAnotherShapeAsItsFitSays) {
   struct Case {
     const char* fit;
     Rect screen;
-    Rect uv;  // The stand-in sprite's raster maps its points straight to uvs.
+    Rect points;  // The part of the sprite that is shown, 0..1 from its bottom left.
   };
   const Case cases[] = {
       {"Stretch", {{440, 910}, {640, 1010}}, {{0, 0}, {1, 1}}},
@@ -150,7 +151,10 @@ TEST_F(PaintTest, ASpriteMeetsARectangleOfAnotherShapeAsItsFitSays) {
       uv.min = glm::min(uv.min, vertex.uv);
       uv.max = glm::max(uv.max, vertex.uv);
     }
-    ExpectRectNear(uv, test.uv);
+    const SpriteRegion& region = Resources::Load<Sprite>("Icons/Square")->Region(SpriteUse::Overlay, 0);
+    const Vector2 a = region.Uv(test.points.min);
+    const Vector2 b = region.Uv(test.points.max);
+    ExpectRectNear(uv, {glm::min(a, b), glm::max(a, b)}, 1e-4f);
     Destroy(canvas);
     Step();
   }
