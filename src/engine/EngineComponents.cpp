@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/widgets/Widgets.h"
 
 namespace drevomil {
 
@@ -11,6 +12,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterAudioComponents(registry);
   RegisterPhysicsComponents(registry);
   RegisterRenderComponents(registry);
+  RegisterWidgetComponents(registry);
 }
 
 }  // namespace drevomil
