@@ -125,7 +125,8 @@ std::string GetSpecialUnitNumber(double num) {
   num = Finite(num);
   const int unit = std::min(GetNumberDigit(num) / 3, kUnitCount - 1);
   const double shown = unit < 1 ? std::round(num) : std::round(num / std::pow(10.0, 3 * unit) * 10) / 10;
-  return fmt::format("{}{}", shown == 0 ? 0.0 : shown, UnitString()[unit]);
+  // Fifteen digits hide the error of the division; only a number beyond the last unit needs an exponent.
+  return fmt::format("{:.15g}{}", shown == 0 ? 0.0 : shown, UnitString()[unit]);
 }
 
 Vector3 TransformPointUnscaled(const SceneObject& transform, const Vector3& position) {
