@@ -88,9 +88,12 @@ std::optional<std::string> GetRewardIcon(RewardType rewardType, int id) {
     case RewardType::DefaultWeapon:
       return std::string(Texts::WeaponIconDirPath) + std::to_string(id);
     case RewardType::EvolveWeapon: {
+      // The table names the evolution in a level entry, so read it off the fully raised weapon.
       const WeaponInfo* weapon = FindWeapon(id);
       if (!weapon) return std::nullopt;
-      return std::string(Texts::WeaponIconDirPath) + std::to_string(weapon->addEvolvedWeapon);
+      const int evolved = GameDataManager->GetWeaponInfo(id, weapon->GetMaxLevel())->addEvolvedWeapon;
+      if (evolved == 0) return std::nullopt;
+      return std::string(Texts::WeaponIconDirPath) + std::to_string(evolved);
     }
     case RewardType::Prop:
       return std::string(Texts::PropIconDirPath) + std::to_string(id);
