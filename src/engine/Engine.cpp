@@ -80,11 +80,9 @@ void Engine::AdvanceClock(float realSeconds) {
 }
 
 void Engine::StepPhysics() {
-  // Frames that add up to a whole step must not miss it by a rounding error.
-  constexpr double kSlackSeconds = 1e-6;
   const float frameDelta = std::exchange(Time::clock->delta, Time::kFixedStep);
   unsimulatedSeconds_ += frameDelta;
-  for (; unsimulatedSeconds_ + kSlackSeconds >= Time::kFixedStep; unsimulatedSeconds_ -= Time::kFixedStep) {
+  for (; Time::HasReached(unsimulatedSeconds_, Time::kFixedStep); unsimulatedSeconds_ -= Time::kFixedStep) {
     dispatcher->FixedUpdate();
     RunHooks(FramePhase::Simulation);
     routineScheduler->ResumeAfterPhysicsStep();

@@ -8,6 +8,11 @@ namespace drevomil::Time {
 inline constexpr float kFixedStep = 0.02f;
 /// The most real time that one frame hands on to scaled time.
 inline constexpr float kLongestFrame = 0.25f;
+/// Whole frames that add up to a duration must not miss it by a rounding error.
+inline constexpr double kSlackSeconds = 1e-5;
+
+/// Whether a clock that reads `now` has come to `due`.
+inline bool HasReached(double now, double due) { return now + kSlackSeconds >= due; }
 
 /// Advanced by the engine.
 struct Clock {

@@ -35,6 +35,8 @@ namespace Resources {
 std::optional<ResourceFile> Locate(std::string_view path, std::string_view extension);
 /// The same, but throws `ContentError` for none.
 ResourceFile Require(std::string_view path, std::string_view extension);
+/// Why `Locate` found nothing: the path leaves the content folders, or there is no such file.
+std::string MissingCause(std::string_view path, std::string_view extension);
 /// The paths of all such files in and below a folder, sorted. The empty folder is the root.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 

@@ -47,7 +47,7 @@ class SceneObject final : public Entity {
   int Life() const { return life_; }
 
   Ref<SceneObject> Parent() const { return parent_; }
-  /// Becomes the last child; without a parent, a root of the active scene.
+  /// Becomes the last child; without a parent, a root of the scene that it is in.
   void SetParent(Ref<SceneObject> parent, Keep keep = Keep::World);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Ref<SceneObject> Child(int index) const { return children_.at(index).get(); }
@@ -143,7 +143,9 @@ class SceneObject final : public Entity {
   /// Moves under `parent`, or else among the roots of `scene`, with no callbacks.
   void Relink(SceneObject* parent, Scene* scene);
   void RefreshActive();
-  void PropagateActive(std::vector<Component*>& affected);
+  void PropagateActive(std::vector<Ref<Component>>& affected);
+  /// The scene whose roots include this object's root.
+  Scene* SceneOfRoot() const { return parent_ ? parent_->SceneOfRoot() : scene_; }
   template <class T>
   void AppendComponents(std::vector<Ref<T>>& all) const;
 

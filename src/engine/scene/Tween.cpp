@@ -34,9 +34,6 @@ struct TweenState {
 
 namespace {
 
-/// Whole frames that add up to a duration must not miss it by a rounding error.
-constexpr float kSlackSeconds = 1e-5f;
-
 struct Playing {
   std::vector<std::shared_ptr<TweenState>> tweens;
 };
@@ -46,8 +43,8 @@ constexpr PerRun<Playing> playing;
 
 void TweenState::Seek(float time) {
   time -= delay;
-  if (time < -kSlackSeconds || !IsAlive()) return;
-  const bool finished = time + kSlackSeconds >= seconds;
+  if (!Time::HasReached(time, 0) || !IsAlive()) return;
+  const bool finished = Time::HasReached(time, seconds);
   if (begin) {
     if (!blend) blend = begin();
     blend(finished ? 1 : Eased(ease, time / seconds));
