@@ -15,6 +15,14 @@
 
 namespace drevomil {
 
+/// An authorable record.
+struct Span {
+  static void Describe(Schema& schema) { schema.Field("low", &Span::low).Field("high", &Span::high); }
+
+  float low = 0;
+  float high = 0;
+};
+
 class Probe : public Component {
  public:
   using Action = std::function<void(Probe&)>;
@@ -24,6 +32,11 @@ class Probe : public Component {
         .Field("count", &Probe::count)
         .Field("speed", &Probe::speed)
         .Field("tint", &Probe::tint)
+        .Field("ease", &Probe::ease)
+        .Field("curve", &Probe::curve)
+        .Field("offset", &Probe::offset)
+        .Field("steps", &Probe::steps)
+        .Field("span", &Probe::span)
         .Field("other", &Probe::other)
         .Field("peer", &Probe::peer)
         .Field("spawn", &Probe::spawn)
@@ -61,6 +74,11 @@ class Probe : public Component {
   int count = 0;
   float speed = 0;
   Color tint;
+  Ease ease = Ease::Linear;
+  Curve curve;
+  Vector3 offset{0};
+  std::vector<int> steps;
+  Span span;
   Ref<SceneObject> other;
   Ref<Probe> peer;
   Prefab spawn;
