@@ -65,6 +65,8 @@ class Probe : public Component {
   std::string Label() const { return label.empty() ? Object().Name() : label; }
 
   void Ping() { Run("Ping"); }
+  /// Asks to hear of movements, as "Label.OnMoved".
+  void Watch() { WatchMovement(); }
   void Signal(int value) {
     signals.push_back(value);
     Run("Signal");
@@ -95,6 +97,10 @@ class Probe : public Component {
   void FixedUpdate() override { Run("FixedUpdate"); }
   void OnDisable() override { Run("OnDisable"); }
   void OnDestroy() override { Run("OnDestroy"); }
+  void OnApplicationFocus(bool focused) override { Run(focused ? "Focus" : "Blur"); }
+  void OnApplicationPause(bool paused) override { Run(paused ? "Pause" : "Resume"); }
+  void OnApplicationQuit() override { Run("Quit"); }
+  void OnMoved() override { Note(Label() + ".OnMoved"); }
 
  private:
   struct Shared {
