@@ -95,6 +95,12 @@ std::shared_ptr<const void> Resources::LoadOnce(std::string_view path, std::stri
   return assets[file->path];
 }
 
+void Resources::UnloadUnused() {
+  for (auto& [type, assets] : cache->assets) {
+    std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
+}
+
 Asset<TextAsset> TextAsset::Load(const ResourceFile& file) {
   return std::make_shared<TextAsset>(TextAsset{file.Read()});
 }

@@ -44,6 +44,9 @@ using Loader = std::shared_ptr<const void> (*)(const ResourceFile&);
 std::shared_ptr<const void> LoadOnce(std::string_view path, std::string_view extension,
                                      const std::type_info& type, Loader load);
 
+/// Forgets the loaded resources that nothing else holds; the next request for one reads its file again.
+void UnloadUnused();
+
 /// Null when there is no such file; throws `ContentError` when it is malformed.
 template <class T>
 Asset<T> Find(std::string_view path) {

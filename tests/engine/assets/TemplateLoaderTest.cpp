@@ -352,6 +352,18 @@ TEST_F(TemplateLoaderTest, AScenesFileHoldsOnlyItsObjects) {
                                                   "Scenes/Odd.json: camera: a scene has only \"objects\"")));
 }
 
+TEST_F(TemplateLoaderTest, UnusedResourcesCanBeLetGo) {
+  WriteContent("Texts/Kept.txt", "kept");
+  WriteContent("Texts/Dropped.txt", "dropped");
+  const Asset<TextAsset> kept = Resources::Load<TextAsset>("Texts/Kept");
+  Resources::Load<TextAsset>("Texts/Dropped");
+  WriteContent("Texts/Kept.txt", "changed");
+  WriteContent("Texts/Dropped.txt", "changed");
+  Resources::UnloadUnused();
+  EXPECT_EQ(Resources::Load<TextAsset>("Texts/Kept"), kept);
+  EXPECT_EQ(Resources::Load<TextAsset>("Texts/Dropped")->text, "changed");
+}
+
 TEST_F(TemplateLoaderTest, AResourcePathStaysInsideTheContent) {
   for (const char* path : {"../Outside", "/etc/hostname", "Settings/../../x", "", "a\\b"}) {
     SCOPED_TRACE(path);

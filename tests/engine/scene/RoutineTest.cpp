@@ -37,7 +37,7 @@ Routine WaitForever() {
   for (;;) co_await NextFrame();
 }
 
-Routine Fail(std::string message) {
+Routine Fail(const char* message) {
   co_await NextFrame();
   throw std::runtime_error(message);
 }
