@@ -17,7 +17,7 @@ Vector3 Unscaled(const Vector3& v, const Vector3& scale) {
 }  // namespace
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
-  SceneObject& object = sceneGraph->Create(std::move(name), parent.Get(), *sceneGraph->active);
+  SceneObject& object = sceneGraph->Create(std::move(name), parent.IfSet(), *sceneGraph->active);
   object.RefreshActive();
   return &object;
 }
@@ -75,7 +75,7 @@ void SceneObject::Relink(SceneObject* parent, Scene* scene) {
 }
 
 void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
-  if (parent.Get() == parent_) return;
+  if (parent.IfSet() == parent_) return;
   if (parent && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be put under itself");
   const Pose world = World();
   Relink(parent.Get(), SceneOfRoot());

@@ -23,7 +23,8 @@ enum class Search { Active, All };
 /// The component lookups are defined in Component.h.
 class SceneObject final : public Entity {
  public:
-  /// An empty, active object at the parent's origin, or among the roots of the active scene.
+  /// An empty, active object at the parent's origin, or among the roots of the active scene. A parent that
+  /// has been destroyed throws.
   static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
   ~SceneObject() override;
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/Time.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/Probe.h"
 
@@ -102,6 +103,23 @@ TEST_F(ComponentTest, DestroyingFromAnUpdateTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(Scenes::FindByName("Doomed"), nullptr);
 }
 
+TEST_F(ComponentTest, ATimedDestructionWaitsForScaledTime) {
+  const Ref<SceneObject> soon = SceneObject::Create("Soon");
+  const Ref<SceneObject> now = SceneObject::Create("Now");
+  Destroy(soon, 0.5f);
+  Destroy(now, -1);
+  Step();
+  EXPECT_FALSE(now);
+  Time::SetScale(0);
+  Advance(1);
+  EXPECT_TRUE(soon);
+  Time::SetScale(1);
+  Step(28);
+  EXPECT_TRUE(soon);
+  Step();
+  EXPECT_FALSE(soon);
+}
+
 TEST_F(ComponentTest, ADestroyedComponentIsPassedOverAtOnceAndFreedAtTheEndOfTheFrame) {
   const Ref<SceneObject> object = SceneObject::Create("Object");
   const Ref<Probe> first = object->AddComponent<Probe>();
@@ -197,6 +215,11 @@ TEST_F(ComponentTest, AStaleRefReadsAsNullAndThrowsWhenUsed) {
   EXPECT_THROW(probe->Label(), NullRefError);
   EXPECT_THROW(object->Name(), NullRefError);
   EXPECT_THROW(Ref<SceneObject>()->Name(), NullRefError);
+  // Where no parent means the root, a parent that is gone is not taken for none.
+  EXPECT_THROW(SceneObject::Create("Orphan", object), NullRefError);
+  EXPECT_THROW(SceneObject::Create("Other")->SetParent(object), NullRefError);
+  Step();
+  EXPECT_EQ(Scenes::FindByName("Orphan"), nullptr);
 
   // A new object in the old one's place is not the old one.
   const Ref<SceneObject> newcomer = SceneObject::Create("Newcomer");
@@ -213,9 +236,13 @@ TEST_F(ComponentTest, QuittingDestroysEverything) {
   ProbeOn("Survivor")->Object().SurviveSceneLoads();
   ProbeOn("Plain");
   std::vector<std::string> destroyed;
-  Probe::When("*.OnDestroy", [&](Probe& self) { destroyed.push_back(self.Label()); });
+  Probe::When("*.OnDestroy", [&](Probe& self) {
+    destroyed.push_back(self.Label());
+    // What is made on the way out goes too.
+    if (self.Label() == "Plain") ProbeOn("Latecomer");
+  });
   Quit();
-  EXPECT_THAT(destroyed, testing::UnorderedElementsAre("Survivor", "Plain"));
+  EXPECT_THAT(destroyed, testing::UnorderedElementsAre("Survivor", "Plain", "Latecomer"));
 }
 
 }  // namespace
