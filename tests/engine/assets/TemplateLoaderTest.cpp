@@ -327,6 +327,8 @@ TEST_F(TemplateLoaderTest, MalformedContentIsRefusedWithItsFilePlaceAndCause) {
        "Bad.json: Gate of Bad: the limit cannot be negative"},
       {"{\"components\": {", "Bad.json: parse error at line 1, column 17"},
       {R"j([1, 2])j", "Bad.json: expected an object"},
+      {R"j({"components": {"Probe": {"count": 1, "count": 2}}})j",
+       "Bad.json: the key \"count\" is written twice in one object"},
   };
   int number = 0;
   for (const auto& [json, error] : cases) {
@@ -343,6 +345,10 @@ TEST_F(TemplateLoaderTest, MalformedContentIsRefusedWithItsFilePlaceAndCause) {
       EXPECT_THAT(refusal.what(), HasSubstr(expected));
     }
   }
+  WriteContent("Deep/Bad.json", R"j({"components": {"Probe": {"steps": )j" + std::string(500, '[') +
+                                    std::string(500, ']') + "}}}");
+  EXPECT_THAT([] { Prefab::Load("Deep/Bad"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("Deep/Bad.json: nested too deeply")));
   EXPECT_EQ(Scenes::ObjectCount(), 0);
 }
 
