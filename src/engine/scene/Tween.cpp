@@ -94,6 +94,16 @@ Tween Tween::Move(Ref<SceneObject> object, Vector3 position, float seconds) {
       seconds);
 }
 
+Tween Tween::Follow(Ref<SceneObject> object, Ref<SceneObject> target, float seconds) {
+  return Custom(object, seconds, [object, target]() -> Blend {
+    const Vector3 from = object->Position();
+    return [object, target, from, lastSeen = target ? target->Position() : from](float t) mutable {
+      if (target) lastSeen = target->Position();
+      object->SetPosition(t == 1 ? lastSeen : LerpUnclamped(from, lastSeen, t));
+    };
+  });
+}
+
 Tween Tween::LocalMove(Ref<SceneObject> object, Vector3 position, float seconds) {
   return To(
       object, [=] { return object->LocalPosition(); }, [=](Vector3 p) { object->SetLocalPosition(p); },

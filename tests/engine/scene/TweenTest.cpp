@@ -47,6 +47,25 @@ TEST_F(TweenTest, ATweenGlidesToItsTargetAndCompletesOnce) {
   EXPECT_EQ(Tween::PlayingCount(), 0);
 }
 
+TEST_F(TweenTest, AFollowingTweenEndsWhereItsTargetIsThen) {
+  const Ref<SceneObject> target = SceneObject::Create("Target");
+  target->SetPosition({10, 0, 0});
+  Tween::Follow(owner, target, 0.5f).SetEase(Ease::Linear);
+  Step(15);
+  EXPECT_THAT(owner->Position().x, FloatNear(5, kTolerance));
+  target->SetPosition({10, 4, 0});
+  Step(15);
+  EXPECT_EQ(owner->Position(), Vector3(10, 4, 0));
+
+  // A target that goes away leaves its last place to head for.
+  Tween::Follow(owner, target, 0.5f).SetEase(Ease::Linear);
+  Step();
+  target->SetPosition({0, 4, 0});
+  Destroy(target);
+  Advance(1);
+  EXPECT_THAT(owner->Position(), testing::Eq(Vector3(0, 4, 0)));
+}
+
 TEST_F(TweenTest, EasingShapesTheWayButNotTheEnd) {
   struct Case {
     Ease ease;
