@@ -13,6 +13,11 @@ struct TweenState {
   };
 
   bool IsAlive() const { return !ended && owner && owner->Life() == life; }
+  /// A step plays only while its sequence does.
+  bool IsPlaying() const {
+    const auto above = sequence.lock();
+    return IsAlive() && (!nested || (above && above->IsPlaying()));
+  }
   /// Plays up to that time since its start. A callback may end the tween at any point.
   void Seek(float time);
 
@@ -30,6 +35,7 @@ struct TweenState {
   std::function<void(float)> blend;
   std::function<void()> onComplete;
   std::vector<Step> steps;
+  std::weak_ptr<TweenState> sequence;
 };
 
 namespace {
@@ -145,6 +151,7 @@ Tween Tween::Join(const Tween& step) const {
     const auto tween = step.state_.lock();
     if (!tween) return;
     tween->nested = true;
+    tween->sequence = state_;
     sequence.steps.push_back({sequence.lastStepStart, tween});
     sequence.seconds = std::max(sequence.seconds, sequence.lastStepStart + tween->delay + tween->seconds);
   });
@@ -177,7 +184,7 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 
 bool Tween::IsPlaying() const {
   const auto state = state_.lock();
-  return state && state->IsAlive();
+  return state && state->IsPlaying();
 }
 
 void Tween::Kill() const {

@@ -160,6 +160,11 @@ TEST_F(TweenTest, KillingStopsWithoutCompleting) {
 
   Tween::KillAll(owner);
   EXPECT_FALSE(second.IsPlaying());
+  const Tween step = Ramp(1);
+  const Tween sequence = Tween::Sequence(bystander).Append(step);
+  EXPECT_TRUE(step.IsPlaying());
+  sequence.Kill();
+  EXPECT_FALSE(step.IsPlaying()) << "a step ends with its sequence";
   EXPECT_TRUE(third.IsPlaying());
   Advance(2);
   EXPECT_EQ(completions, 0);
