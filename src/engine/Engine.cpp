@@ -71,6 +71,8 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::AdvanceClock(float realSeconds) {
+  // A clock that stepped back, or gave nonsense, must not turn time back.
+  realSeconds = std::max(0.f, realSeconds);
   Time::Clock& clock = *Time::clock;
   ++clock.frame;
   clock.realDelta = realSeconds;

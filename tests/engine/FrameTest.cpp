@@ -81,6 +81,12 @@ TEST_F(FrameTest, ScaledTimeFollowsTheScaleAndALongStallIsCapped) {
   Advance(1);
   EXPECT_EQ(steps, 12 + 25);
   EXPECT_NEAR(Time::Now(), 0.75f, 1e-5);
+
+  const float real = Time::RealNow();
+  engine->Step(-1);
+  engine->Step(std::nanf(""));
+  EXPECT_EQ(Time::RealNow(), real);
+  EXPECT_NEAR(Time::Now(), 0.75f, 1e-5);
 }
 
 TEST_F(FrameTest, TheCalendarCanBeSuppliedAndMovesWithRealTime) {
