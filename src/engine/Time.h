@@ -1,6 +1,8 @@
 /// The run's clocks, in seconds. Scaled time follows the time scale; real time does not.
 #pragma once
 
+#include <cmath>
+
 #include "engine/PerRun.h"
 
 namespace drevomil::Time {
@@ -32,7 +34,7 @@ inline float Delta() { return clock->delta; }
 inline float RealDelta() { return clock->realDelta; }
 inline int FrameCount() { return clock->frame; }
 inline float Scale() { return clock->scale; }
-/// Takes effect from the next frame.
-inline void SetScale(float scale) { clock->scale = scale > 0 ? scale : 0; }
+/// Takes effect from the next frame. What is not a number above 0 stops time.
+inline void SetScale(float scale) { clock->scale = scale > 0 && std::isfinite(scale) ? scale : 0; }
 
 }  // namespace drevomil::Time

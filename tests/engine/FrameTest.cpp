@@ -68,6 +68,10 @@ TEST_F(FrameTest, ScaledTimeFollowsTheScaleAndALongStallIsCapped) {
   EXPECT_FLOAT_EQ(Time::RealNow(), 1);
   EXPECT_FLOAT_EQ(Time::Delta(), 0.25f);
 
+  for (const float nonsense : {INFINITY, NAN}) {
+    Time::SetScale(nonsense);
+    EXPECT_EQ(Time::Scale(), 0);
+  }
   Time::SetScale(-3);
   EXPECT_EQ(Time::Scale(), 0);
   Advance(1);
