@@ -222,6 +222,14 @@ TEST_F(RoutineTest, ARoutineEndsWithItsHostsObjectButNotWhenOnlyDisabled) {
   Step();
   EXPECT_FALSE(second.IsRunning());
   EXPECT_THAT(Notes(), ElementsAre("freed"));
+
+  // A component destroyed alone takes its routines with it.
+  const Ref<Probe> other = Make<Probe>();
+  const RoutineHandle third = other->StartRoutine(WaitForever());
+  Destroy(Ref<Component>(other));
+  Step();
+  EXPECT_FALSE(third.IsRunning());
+  EXPECT_THAT(Notes(), ElementsAre("freed"));
 }
 
 TEST_F(RoutineTest, ARoutineCanEndItsOwnHostAndGoesOnOnlyToItsNextWait) {
