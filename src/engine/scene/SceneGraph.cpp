@@ -1,5 +1,7 @@
 #include "engine/scene/SceneGraph.h"
 
+#include <stdexcept>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/assets/Cloner.h"
@@ -53,6 +55,7 @@ void SceneGraph::Populate(Scene& scene, const SceneObject& model) {
 }
 
 void SceneGraph::Close(Scene& scene) {
+  if (scenes.size() < 2) throw std::logic_error("the only scene cannot be closed");
   // Before emptying it, so that what its objects make as they go lands elsewhere.
   if (active == &scene) {
     active = &*std::ranges::find_if(scenes, [&](const Scene& other) { return &other != &scene; });
