@@ -384,6 +384,15 @@ TEST_F(TemplateLoaderTest, AResourcePathStaysInsideTheContent) {
   EXPECT_TRUE(Resources::Locate("Settings/Layers", ".json"));
   EXPECT_THAT(Resources::List("Settings", ".json"), testing::Contains("Settings/Layers"));
   EXPECT_THROW(Resources::Load<TextAsset>("Texts/Nope"), ContentError);
+
+  // The first content folder that has the file wins.
+  WriteContent("Settings/Layers.json", R"j({"layers": ["Default", "Sky"], "collisions": {}})j");
+  EXPECT_EQ(LayerTable::NameToLayer("Sky"), 1);
+  WriteContent("Settings/Layers.json", R"j({"layers": ["Default"], "collisions": {"Default": ["Sky"]}})j");
+  Relaunch();
+  EXPECT_THAT([] { LayerTable::NameToLayer("Default"); },
+              testing::ThrowsMessage<ContentError>(
+                  HasSubstr("Settings/Layers.json: collisions.Default[0]: there is no layer Sky")));
 }
 
 }  // namespace
