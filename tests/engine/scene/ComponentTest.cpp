@@ -159,6 +159,20 @@ TEST_F(ComponentTest, ASubtreeHearsOfItsEndBeforeAnyOfItIsFreed) {
   EXPECT_FALSE(grandchild);
 }
 
+TEST_F(ComponentTest, APartTakenOutOfADyingParentLivesOn) {
+  const Ref<Probe> parent = ProbeOn("Parent");
+  const Ref<Probe> child = ProbeOn("Child", &parent->Object());
+  Probe::When("Parent.OnDisable", [&](Probe&) { child->Object().SetParent(nullptr); });
+  Destroy(&parent->Object());
+  Step();
+  EXPECT_FALSE(parent);
+  ASSERT_TRUE(child);
+  EXPECT_TRUE(child->Object().IsActiveInHierarchy());
+  const std::vector<std::string> lines = Probe::Take();
+  EXPECT_THAT(lines, testing::Not(testing::Contains("Child.OnDisable")));
+  EXPECT_THAT(lines, testing::Not(testing::Contains("Child.OnDestroy")));
+}
+
 TEST_F(ComponentTest, OnlyWhatWokeHearsOfItsDestruction) {
   const Ref<SceneObject> sleeper = SceneObject::Create("Sleeper");
   sleeper->SetActive(false);

@@ -156,6 +156,17 @@ TEST_F(ScenesTest, AnUnloadThatCannotBeDoneIsAnError) {
   EXPECT_EQ(Scenes::ActiveName(), "Battle");
 }
 
+TEST_F(ScenesTest, ANewcomerThatEndsItselfOnWakingNeverStarts) {
+  Probe::When("Driver.Awake", [](Probe& self) { Destroy(&self.Object()); });
+  Scenes::LoadAdditive("Battle");
+  Step(3);
+  EXPECT_EQ(Scenes::FindByName("Driver"), nullptr);
+  const std::vector<std::string> lines = Probe::Take();
+  EXPECT_THAT(lines, testing::Contains("Driver.OnDestroy"));
+  EXPECT_THAT(lines, testing::Not(testing::Contains("Driver.Start")));
+  EXPECT_THAT(lines, testing::Not(testing::Contains("Hero.Start")));
+}
+
 TEST_F(ScenesTest, SearchesSeeOnlyActiveObjects) {
   EXPECT_EQ(Scenes::FindByName("Slot"), nullptr);
   EXPECT_EQ(Scenes::FindWithTag("Hub"), Scenes::FindByName("Hub"));
