@@ -65,7 +65,7 @@ class TurmoilTest : public ProbeTest {
   }
 
   void Run() {
-    const std::pair<const char*, char> letters[] = {{"Awake", 'A'}, {"OnEnable", 'E'}};
+    const std::pair<const char*, char> letters[] = {{"Awake", 'A'}, {"OnEnable", 'E'}, {"Start", 'S'}};
     for (const auto& [callback, letter] : letters) {
       Probe::When(std::string("*.") + callback,
                   [this, letter](Probe& self) { history[self.Label()] += letter; });
@@ -92,7 +92,7 @@ class TurmoilTest : public ProbeTest {
   RandomGenerator random;
   std::vector<Ref<SceneObject>> objects;
   int created = 0;
-  /// Each component's callbacks, one letter each: Awake, Enable, Disable, destroY.
+  /// Each component's callbacks, one letter each: Awake, Enable, Start, Disable, destroY.
   std::map<std::string, std::string> history;
 };
 
@@ -110,7 +110,15 @@ TEST_F(TurmoilTest, CallbacksKeepTheirOrderWhateverTheObjectsDoToEachOther) {
     EXPECT_GT(created, 80) << "the objects kept busy";
     // Woken once, then switched on and off in turn, and told of the end once, switched off.
     const std::regex order("A(ED)*Y|");
-    for (const auto& [label, letters] : history) {
+    for (auto [label, letters] : history) {
+      // Started once at most, while enabled.
+      const std::size_t start = letters.find('S');
+      EXPECT_EQ(std::ranges::count(letters, 'S'), start == letters.npos ? 0 : 1) << label << ": " << letters;
+      if (start != letters.npos) {
+        EXPECT_EQ(letters.substr(0, start).find_last_of("ED"), letters.rfind('E', start))
+            << label << ": " << letters;
+      }
+      std::erase(letters, 'S');
       EXPECT_TRUE(std::regex_match(letters, order)) << label << ": " << letters;
     }
   }
