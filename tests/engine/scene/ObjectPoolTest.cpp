@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "engine/math/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "support/engine/Probe.h"
@@ -145,6 +148,82 @@ TEST_F(ObjectPoolTest, IdleInstancesCanBeParkedAndDestroyed) {
   Destroy(&pool->Object());
   Step();
   EXPECT_FALSE(busy);
+}
+
+TEST_F(ObjectPoolTest, WhateverHappensNoFirstLifeReachesIntoALaterOne) {
+  struct Watched {
+    Ref<SceneObject> object;
+    Vector3 place;
+    int life = 0;
+    bool destroyedByUs = false;
+    /// Only a later life is sure to stay out until we take it back.
+    bool staysOut = false;
+  };
+  int laterLivesSeen = 0;
+  std::map<int, Watched> watched;
+  RandomGenerator random(99);
+  const auto anyWatched = [&]() -> Watched* {
+    if (watched.empty()) return nullptr;
+    auto chosen = watched.begin();
+    std::advance(chosen, random.Range(0, static_cast<int>(watched.size())));
+    return chosen->second.object ? &chosen->second : nullptr;
+  };
+
+  for (int frame = 0; frame < 600; ++frame) {
+    switch (random.Range(0, 5)) {
+      case 0:
+      case 1: {
+        const Vector3 place(random.Range(0.f, 10.f), 0, 0);
+        const Ref<SceneObject> instance = Spawn(place);
+        if (instance->Life() == 0) {
+          // The first life leaves work behind, which must not touch the next.
+          Tween::LocalMoveX(instance, 1000, 1);
+          pool->Despawn(instance, 2);
+          Destroy(instance, 2.5f);
+        }
+        watched[instance->InstanceId()] = {instance, place, instance->Life(), false, instance->Life() > 0};
+        break;
+      }
+      case 2:
+        if (Watched* some = anyWatched()) {
+          some->staysOut = false;
+          pool->Despawn(some->object);
+        }
+        break;
+      case 3:
+        if (Watched* some = anyWatched(); some && random.Range(0, 4) == 0) {
+          some->destroyedByUs = true;
+          Destroy(some->object);
+        }
+        break;
+      default:
+        if (random.Range(0, 20) == 0) {
+          pool->DestroyIdle();
+          for (auto& [id, entry] : watched) entry.destroyedByUs |= !pool->IsSpawned(entry.object);
+        }
+    }
+    Step();
+    for (auto& [id, entry] : watched) {
+      if (!entry.object) {
+        EXPECT_TRUE(entry.destroyedByUs || entry.life == 0) << "instance " << id << " died in a later life";
+        continue;
+      }
+      entry.life = entry.object->Life();
+      if (!pool->IsSpawned(entry.object)) {
+        EXPECT_FALSE(entry.staysOut) << "instance " << id << " was taken back by an earlier life";
+        EXPECT_FALSE(entry.object->IsActiveSelf());
+        continue;
+      }
+      EXPECT_TRUE(entry.object->IsActiveSelf());
+      if (entry.life > 0) {
+        ++laterLivesSeen;
+        EXPECT_EQ(entry.object->Position(), entry.place) << "instance " << id;
+      }
+    }
+    std::erase_if(watched, [](const auto& entry) { return !entry.second.object; });
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(laterLivesSeen, 500);
 }
 
 TEST_F(ObjectPoolTest, WhatThePoolDidNotSpawnIsLeftAlone) {
