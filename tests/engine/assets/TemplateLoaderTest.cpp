@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/ContentError.h"
+#include "engine/math/Random.h"
 #include "engine/scene/LayerTable.h"
 #include "engine/scene/Scenes.h"
 #include "support/engine/Probe.h"
@@ -355,6 +358,68 @@ TEST_F(TemplateLoaderTest, MalformedContentIsRefusedWithItsFilePlaceAndCause) {
   EXPECT_THAT([] { Prefab::Load("Deep/Bad"); },
               testing::ThrowsMessage<ContentError>(HasSubstr("Deep/Bad.json: nested too deeply")));
   EXPECT_EQ(Scenes::ObjectCount(), 0);
+}
+
+TEST_F(TemplateLoaderTest, AnyDamageToATemplateIsRefusedAsBadContent) {
+  WriteContent("Base/Part.json", R"j({"components": {"Probe": {"label": "part"}}})j");
+  const nlohmann::ordered_json sound = nlohmann::ordered_json::parse(R"j({
+    "tag": "Thing", "layer": "Objects", "position": [1, 2, 3], "rotation": 45, "scale": 2,
+    "components": {
+      "Probe": {"label": "root", "count": 2, "tint": "jade/0.5", "ease": "OutBack", "curve": [[0, 1], [1, 2, 0]],
+                "steps": [1, 2], "span": {"low": 1}, "peer": "#Child", "other": "#..", "spawn": "Base/Part",
+                "onSignal": ["Signal", "#Child.Ping"], "onPoke": "Ping"},
+      "Gate": {"target": "#Child", "limit": 1, "onOpen": "Signal(4)"}
+    },
+    "children": [{"name": "Child", "template": "Base/Part", "components": {"Probe": {"count": 3}}}],
+    "overrides": {"Child": {"scale": 0.5}}
+  })j");
+  const nlohmann::ordered_json damage[] = {1,
+                                           -1,
+                                           1.5,
+                                           1e40,
+                                           "x",
+                                           "#",
+                                           "#..",
+                                           "#Nope",
+                                           "../x",
+                                           "Signal(x)",
+                                           nullptr,
+                                           true,
+                                           nlohmann::ordered_json::array(),
+                                           nlohmann::ordered_json::object(),
+                                           {1, 2, 3},
+                                           {{"a", 1}}};
+
+  RandomGenerator random(2024);
+  int refused = 0;
+  for (int attempt = 0; attempt < 400; ++attempt) {
+    nlohmann::ordered_json damaged = sound;
+    std::vector<nlohmann::ordered_json::json_pointer> places;
+    const auto collect = [&](const auto& self, const nlohmann::ordered_json& value,
+                             const nlohmann::ordered_json::json_pointer& place) -> void {
+      places.push_back(place);
+      if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) self(self, item, place / key);
+      } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) self(self, value[i], place / i);
+      }
+    };
+    collect(collect, damaged, nlohmann::ordered_json::json_pointer());
+    for (int blow = 0; blow < 1 + attempt % 3; ++blow) {
+      const auto& place = places[random.Range(1, static_cast<int>(places.size()))];
+      if (damaged.contains(place))
+        damaged[place] = damage[random.Range(0, static_cast<int>(std::size(damage)))];
+    }
+    const std::string path = "Damaged/T" + std::to_string(attempt);
+    WriteContent(path + ".json", damaged.dump());
+    try {
+      Instantiate(Prefab::Load(path));
+    } catch (const ContentError& refusal) {
+      ++refused;
+      EXPECT_THAT(refusal.what(), testing::StartsWith(path + ".json: ")) << damaged.dump();
+    }
+  }
+  EXPECT_GT(refused, 300);
 }
 
 TEST_F(TemplateLoaderTest, AScenesFileHoldsOnlyItsObjects) {
