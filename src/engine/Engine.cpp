@@ -71,6 +71,8 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::AdvanceClock(float realSeconds) {
+  // A clock that stepped back, or gave nonsense, must not turn time back.
+  realSeconds = std::max(0.f, realSeconds);
   Time::Clock& clock = *Time::clock;
   ++clock.frame;
   clock.realDelta = realSeconds;
@@ -80,11 +82,9 @@ void Engine::AdvanceClock(float realSeconds) {
 }
 
 void Engine::StepPhysics() {
-  // Frames that add up to a whole step must not miss it by a rounding error.
-  constexpr double kSlackSeconds = 1e-6;
   const float frameDelta = std::exchange(Time::clock->delta, Time::kFixedStep);
   unsimulatedSeconds_ += frameDelta;
-  for (; unsimulatedSeconds_ + kSlackSeconds >= Time::kFixedStep; unsimulatedSeconds_ -= Time::kFixedStep) {
+  for (; Time::HasReached(unsimulatedSeconds_, Time::kFixedStep); unsimulatedSeconds_ -= Time::kFixedStep) {
     dispatcher->FixedUpdate();
     RunHooks(FramePhase::Simulation);
     routineScheduler->ResumeAfterPhysicsStep();

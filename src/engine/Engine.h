@@ -55,7 +55,7 @@ class Engine {
 
   static Engine& Current();
 
-  /// Runs one frame, which took `realSeconds`.
+  /// Runs one frame, which took `realSeconds`; less than 0 counts as 0.
   void Step(float realSeconds);
   /// Calls `hook` in that phase of every frame from now on.
   void AddHook(FramePhase phase, std::function<void()> hook);

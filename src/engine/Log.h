@@ -35,6 +35,9 @@ bool Guard(std::string_view where, Action&& action) {
   } catch (const std::exception& error) {
     Error("{}: {}", where, error.what());
     return false;
+  } catch (...) {
+    Error("{}: an exception of an unknown kind", where);
+    return false;
   }
 }
 

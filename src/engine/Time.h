@@ -1,6 +1,8 @@
 /// The run's clocks, in seconds. Scaled time follows the time scale; real time does not.
 #pragma once
 
+#include <cmath>
+
 #include "engine/PerRun.h"
 
 namespace drevomil::Time {
@@ -8,6 +10,11 @@ namespace drevomil::Time {
 inline constexpr float kFixedStep = 0.02f;
 /// The most real time that one frame hands on to scaled time.
 inline constexpr float kLongestFrame = 0.25f;
+/// Whole frames that add up to a duration must not miss it by a rounding error.
+inline constexpr double kSlackSeconds = 1e-5;
+
+/// Whether a clock that reads `now` has come to `due`.
+inline bool HasReached(double now, double due) { return now + kSlackSeconds >= due; }
 
 /// Advanced by the engine.
 struct Clock {
@@ -27,7 +34,7 @@ inline float Delta() { return clock->delta; }
 inline float RealDelta() { return clock->realDelta; }
 inline int FrameCount() { return clock->frame; }
 inline float Scale() { return clock->scale; }
-/// Takes effect from the next frame.
-inline void SetScale(float scale) { clock->scale = scale > 0 ? scale : 0; }
+/// Takes effect from the next frame. What is not a number above 0 stops time.
+inline void SetScale(float scale) { clock->scale = scale > 0 && std::isfinite(scale) ? scale : 0; }
 
 }  // namespace drevomil::Time

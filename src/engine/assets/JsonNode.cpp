@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace drevomil {
 namespace {
@@ -35,12 +36,21 @@ struct JsonNode::Document {
 JsonNode JsonNode::Parse(std::string_view text, std::string fileName) {
   const auto document = std::make_shared<Document>();
   document->fileName = std::move(fileName);
-  const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+  // A key written twice would otherwise let the second silently win.
+  std::vector<std::set<std::string>> keysOfOpenObjects;
+  const auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
     if (depth > kDeepestNesting) throw ContentError(document->fileName + ": nested too deeply");
+    if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
+    if (event == Json::parse_event_t::object_end) keysOfOpenObjects.pop_back();
+    if (event == Json::parse_event_t::key &&
+        !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second) {
+      throw ContentError(fmt::format("{}: the key \"{}\" is written twice in one object", document->fileName,
+                                     parsed.get<std::string>()));
+    }
     return true;
   };
   try {
-    document->root = Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    document->root = Json::parse(text, check, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();
     // The library's message opens with an error code in brackets.

@@ -11,21 +11,21 @@ Prefab Prefab::Load(std::string_view path) { return Prefab(templateLoader->Load(
 Prefab Prefab::Find(std::string_view path) { return templateLoader->Exists(path) ? Load(path) : nullptr; }
 
 Ref<SceneObject> Instantiate(const Prefab& prefab, Ref<SceneObject> parent) {
-  SceneObject& copy = Cloner::Copy(*prefab.Root(), parent.Get());
+  SceneObject& copy = Cloner::Copy(*prefab.Root(), parent.IfSet());
   copy.SetActive(prefab->IsActiveSelf());
   return &copy;
 }
 
 Ref<SceneObject> Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
                              Ref<SceneObject> parent) {
-  SceneObject& copy = Cloner::Copy(*prefab.Root(), parent.Get());
+  SceneObject& copy = Cloner::Copy(*prefab.Root(), parent.IfSet());
   copy.SetPositionAndRotation(position, rotation);
   copy.SetActive(prefab->IsActiveSelf());
   return &copy;
 }
 
 Ref<SceneObject> InstantiateInactive(const Prefab& prefab, Ref<SceneObject> parent) {
-  SceneObject& copy = Cloner::Copy(*prefab.Root(), parent.Get());
+  SceneObject& copy = Cloner::Copy(*prefab.Root(), parent.IfSet());
   copy.SetActive(false);
   return &copy;
 }

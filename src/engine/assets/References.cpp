@@ -62,7 +62,7 @@ SceneObject& ReadContext::ResolveObject(const JsonNode& reference) const {
 Prefab ReadContext::ResolvePrefab(const JsonNode& reference) const {
   const std::string& path = reference.String();
   if (path.starts_with('#')) return Prefab(&ResolveObject(reference));
-  if (!templateLoader->Exists(path)) reference.Fail("there is no template " + path);
+  if (!templateLoader->Exists(path)) reference.Fail(Resources::MissingCause(path, kTemplateExtension));
   return owner ? Prefab(templateLoader->Promise(path)) : Prefab::Load(path);
 }
 

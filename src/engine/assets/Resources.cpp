@@ -7,6 +7,8 @@
 #include <sstream>
 #include <typeindex>
 
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
 #include "engine/PerRun.h"
 
@@ -51,8 +53,14 @@ std::optional<ResourceFile> Resources::Locate(std::string_view path, std::string
 
 ResourceFile Resources::Require(std::string_view path, std::string_view extension) {
   std::optional<ResourceFile> file = Locate(path, extension);
-  if (!file) throw ContentError(std::string(path).append(extension) + ": there is no such resource");
+  if (!file) throw ContentError(MissingCause(path, extension));
   return std::move(*file);
+}
+
+std::string Resources::MissingCause(std::string_view path, std::string_view extension) {
+  if (path.empty()) return "a resource path cannot be empty";
+  if (!StaysInside(path)) return fmt::format("the path {} leaves the content folder", path);
+  return fmt::format("there is no resource {}{}", path, extension);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
@@ -85,6 +93,12 @@ std::shared_ptr<const void> Resources::LoadOnce(std::string_view path, std::stri
   }
   cache->loading.erase(file->name);
   return assets[file->path];
+}
+
+void Resources::UnloadUnused() {
+  for (auto& [type, assets] : cache->assets) {
+    std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
 }
 
 Asset<TextAsset> TextAsset::Load(const ResourceFile& file) {

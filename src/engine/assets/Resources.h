@@ -35,12 +35,17 @@ namespace Resources {
 std::optional<ResourceFile> Locate(std::string_view path, std::string_view extension);
 /// The same, but throws `ContentError` for none.
 ResourceFile Require(std::string_view path, std::string_view extension);
+/// Why `Locate` found nothing: the path leaves the content folders, or there is no such file.
+std::string MissingCause(std::string_view path, std::string_view extension);
 /// The paths of all such files in and below a folder, sorted. The empty folder is the root.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
 using Loader = std::shared_ptr<const void> (*)(const ResourceFile&);
 std::shared_ptr<const void> LoadOnce(std::string_view path, std::string_view extension,
                                      const std::type_info& type, Loader load);
+
+/// Forgets the loaded resources that nothing else holds; the next request for one reads its file again.
+void UnloadUnused();
 
 /// Null when there is no such file; throws `ContentError` when it is malformed.
 template <class T>

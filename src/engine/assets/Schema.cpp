@@ -97,7 +97,9 @@ void ReadPlain(const JsonNode& node, Color& value) {
   const std::optional<Color> color = named != palette->colors.end() ? named->second : Color::Parse(name);
   if (!color) node.Fail(fmt::format("there is no colour {}", name));
   value = *color;
-  if (slash != text.npos) value.a = JsonNode::Parse(text.substr(slash + 1), node.Place()).Float();
+  if (slash == text.npos) return;
+  value.a = JsonNode::Parse(text.substr(slash + 1), node.Place()).Float();
+  if (value.a < 0 || value.a > 1) node.Fail("an alpha lies between 0 and 1");
 }
 
 void ReadPlain(const JsonNode& node, Curve& value) {
@@ -105,6 +107,7 @@ void ReadPlain(const JsonNode& node, Curve& value) {
   if (node.IsNumber()) {
     keys.push_back({0, node.Float()});
   } else {
+    if (node.Items().empty()) node.Fail("a curve needs a key at least");
     for (const JsonNode& item : node.Items()) {
       const std::vector<JsonNode> parts = item.Items();
       if (parts.size() != 2 && parts.size() != 3) item.Fail("expected [time, value] or [time, value, slope]");

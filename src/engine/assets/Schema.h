@@ -225,7 +225,7 @@ struct Codec<Asset<T>> {
   static void Read(const JsonNode& node, Asset<T>& asset, const ReadContext&) {
     if (node.IsNull()) return asset.reset();
     asset = Resources::Find<T>(node.String());
-    if (!asset) node.Fail("there is no resource " + node.String() + std::string(T::kExtension));
+    if (!asset) node.Fail(Resources::MissingCause(node.String(), T::kExtension));
   }
 };
 

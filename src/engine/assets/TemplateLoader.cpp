@@ -101,7 +101,7 @@ void TemplateLoader::Build(Entry& entry) {
 void TemplateLoader::CopyBase(const JsonNode& node, SceneObject& object) {
   const std::optional<JsonNode> path = node.Find("template");
   if (!path) return;
-  if (!Exists(path->String())) path->Fail("there is no template " + path->String());
+  if (!Exists(path->String())) path->Fail(Resources::MissingCause(path->String(), kTemplateExtension));
   Entry& base = EntryOf(path->String());
   if (base.state == Entry::State::Building) path->Fail(path->String() + " would contain itself");
   if (base.state == Entry::State::Empty) Build(base);
@@ -167,6 +167,8 @@ Component& TemplateLoader::ComponentFor(std::string_view key, const JsonNode& pl
   for (const auto& component : object.components_) {
     if (&component->Type() == type && earlier-- == 0) return *component;
   }
+  // Only the next one of its type may be added.
+  if (earlier > 0) place.Fail(fmt::format("a {} is numbered past the next one", type->Name()));
   return object.AddComponent(*type);
 }
 

@@ -52,7 +52,7 @@ void ObjectPool::Despawn(Ref<SceneObject> instance, float seconds, Ref<SceneObje
 void ObjectPool::DestroyIdle() { DestroyMembers(true); }
 
 void ObjectPool::Update() {
-  while (!timedReturns_.empty() && timedReturns_.begin()->first <= Time::clock->scaled) {
+  while (!timedReturns_.empty() && Time::HasReached(Time::clock->scaled, timedReturns_.begin()->first)) {
     const TimedReturn due = timedReturns_.extract(timedReturns_.begin()).mapped();
     if (SpawnOf(due.object) == due.spawn) Despawn(due.object, 0, due.parking);
   }
@@ -67,6 +67,8 @@ ObjectPool::Stock& ObjectPool::StockOf(const Prefab& prefab) {
 }
 
 Ref<SceneObject> ObjectPool::Make(Stock& stock) {
+  // Forgets the instances that were destroyed behind its back.
+  std::erase_if(members_, [](const auto& entry) { return !entry.second.object; });
   const Ref<SceneObject> instance = InstantiateInactive(stock.prefab);
   members_[instance->id_] = {instance, &stock};
   return instance;

@@ -65,6 +65,12 @@ class Ref {
 
   /// Null when the target is gone. The pointer is good until the end of the frame.
   T* Get() const { return lifetime_.IsAlive() ? target_ : nullptr; }
+  /// Null for a handle that was never set; throws for one whose target is gone, where "none" means
+  /// something else, such as "at the root".
+  T* IfSet() const {
+    if (target_ && !lifetime_.IsAlive()) NullRefError::Throw();
+    return target_;
+  }
   explicit operator bool() const { return Get() != nullptr; }
   T& operator*() const { return *operator->(); }
   T* operator->() const {

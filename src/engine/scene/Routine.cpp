@@ -11,14 +11,12 @@ namespace drevomil {
 
 struct RunningRoutine {
   bool IsDue() const {
-    // Whole frames that add up to the delay must not miss it by a rounding error.
-    constexpr double kSlackSeconds = 1e-6;
     const Time::Clock& clock = *Time::clock;
     switch (kind) {
       case Wait::Kind::ScaledTime:
-        return clock.frame > waitFrame && clock.scaled + kSlackSeconds >= due;
+        return clock.frame > waitFrame && Time::HasReached(clock.scaled, due);
       case Wait::Kind::RealTime:
-        return clock.frame > waitFrame && clock.real + kSlackSeconds >= due;
+        return clock.frame > waitFrame && Time::HasReached(clock.real, due);
       default:
         return true;
     }

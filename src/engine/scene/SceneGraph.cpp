@@ -1,5 +1,7 @@
 #include "engine/scene/SceneGraph.h"
 
+#include <stdexcept>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/assets/Cloner.h"
@@ -19,7 +21,7 @@ void SceneGraph::Doom(SceneObject& object) {
 }
 
 void SceneGraph::Doom(SceneObject& object, float seconds) {
-  timedDooms_.emplace(Time::clock->scaled + seconds, &object);
+  timedDooms_.emplace(Time::clock->scaled + seconds, TimedDoom{&object, object.Life()});
 }
 
 void SceneGraph::Doom(Component& component) {
@@ -41,17 +43,23 @@ void SceneGraph::Populate(Scene& scene, const SceneObject& model) {
   // The scene is copied as one piece, so that references between its roots lead into the copy.
   SceneObject& holder = Create(scene.name, nullptr, templates);
   Cloner::CopyInto(model, holder);
-  std::vector<Component*> waking;
+  std::vector<Ref<Component>> waking;
   for (const Ref<SceneObject>& root : holder.Children()) {
     root->Relink(nullptr, &scene);
     root->PropagateActive(waking);
   }
   Discard(holder);
-  for (Component* component : waking) component->Synchronise();
+  for (const Ref<Component>& component : waking) {
+    if (component) component->Synchronise();
+  }
 }
 
 void SceneGraph::Close(Scene& scene) {
-  if (active == &scene) active = &scenes.front();
+  if (scenes.size() < 2) throw std::logic_error("the only scene cannot be closed");
+  // Before emptying it, so that what its objects make as they go lands elsewhere.
+  if (active == &scene) {
+    active = &*std::ranges::find_if(scenes, [&](const Scene& other) { return &other != &scene; });
+  }
   Empty(scene);
   scenes.remove_if([&](const Scene& other) { return &other == &scene; });
 }
@@ -62,8 +70,9 @@ Scene* SceneGraph::Find(std::string_view name) {
 }
 
 void SceneGraph::EndFrame() {
-  while (!timedDooms_.empty() && timedDooms_.begin()->first <= Time::clock->scaled) {
-    Destroy(timedDooms_.extract(timedDooms_.begin()).mapped());
+  while (!timedDooms_.empty() && Time::HasReached(Time::clock->scaled, timedDooms_.begin()->first)) {
+    const TimedDoom due = timedDooms_.extract(timedDooms_.begin()).mapped();
+    if (due.object && due.object->Life() == due.life) Destroy(due.object);
   }
   DestroyDoomed();
   while (!requests_.empty()) {

@@ -36,6 +36,7 @@ class SceneGraph {
   void Open(std::string name, const SceneObject& model);
   /// The same, in place of all loaded scenes.
   void Replace(std::string name, const SceneObject& model);
+  /// There must be another scene.
   void Close(Scene& scene);
   Scene* Find(std::string_view name);
   /// Called at each frame's end, once all earlier requests are done, until it returns true.
@@ -60,8 +61,13 @@ class SceneGraph {
 
   std::vector<Ref<SceneObject>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
+  struct TimedDoom {
+    Ref<SceneObject> object;
+    /// A pooled object's next life is not touched.
+    int life = 0;
+  };
   /// By the scaled time at which they are due.
-  std::multimap<double, Ref<SceneObject>> timedDooms_;
+  std::multimap<double, TimedDoom> timedDooms_;
   std::deque<std::function<bool()>> requests_;
   int lastId_ = 0;
 };

@@ -17,7 +17,7 @@ Vector3 Unscaled(const Vector3& v, const Vector3& scale) {
 }  // namespace
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
-  SceneObject& object = sceneGraph->Create(std::move(name), parent.Get(), *sceneGraph->active);
+  SceneObject& object = sceneGraph->Create(std::move(name), parent.IfSet(), *sceneGraph->active);
   object.RefreshActive();
   return &object;
 }
@@ -38,18 +38,20 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActive() {
-  // The whole subtree changes before any callback runs. Nothing is freed during a callback.
-  std::vector<Component*> affected;
+  // The whole subtree changes before any callback runs. A callback may still destroy what comes later.
+  std::vector<Ref<Component>> affected;
   PropagateActive(affected);
-  for (Component* component : affected) component->Synchronise();
+  for (const Ref<Component>& component : affected) {
+    if (component) component->Synchronise();
+  }
 }
 
-void SceneObject::PropagateActive(std::vector<Component*>& affected) {
+void SceneObject::PropagateActive(std::vector<Ref<Component>>& affected) {
   const bool active = activeSelf_ && !dying_ && (parent_ ? parent_->active_ : scene_->isLive);
   if (std::exchange(active_, active) == active) return;
   for (const auto& component : components_) {
     if (!active) component->StopAllRoutines();
-    affected.push_back(component.get());
+    affected.emplace_back(component.get());
   }
   for (const auto& child : children_) child->PropagateActive(affected);
 }
@@ -73,10 +75,10 @@ void SceneObject::Relink(SceneObject* parent, Scene* scene) {
 }
 
 void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
-  if (parent.Get() == parent_) return;
+  if (parent.IfSet() == parent_) return;
   if (parent && parent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be put under itself");
   const Pose world = World();
-  Relink(parent.Get(), sceneGraph->active);
+  Relink(parent.Get(), SceneOfRoot());
   if (keep == Keep::World) {
     SetPositionAndRotation(world.position, world.rotation);
     SetLocalScale(parent_ ? Unscaled(world.scale, parent_->WorldScale()) : world.scale);

@@ -23,7 +23,8 @@ enum class Search { Active, All };
 /// The component lookups are defined in Component.h.
 class SceneObject final : public Entity {
  public:
-  /// An empty, active object at the parent's origin, or among the roots of the active scene.
+  /// An empty, active object at the parent's origin, or among the roots of the active scene. A parent that
+  /// has been destroyed throws.
   static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
   ~SceneObject() override;
 
@@ -47,7 +48,7 @@ class SceneObject final : public Entity {
   int Life() const { return life_; }
 
   Ref<SceneObject> Parent() const { return parent_; }
-  /// Becomes the last child; without a parent, a root of the active scene.
+  /// Becomes the last child; without a parent, a root of the scene that it is in.
   void SetParent(Ref<SceneObject> parent, Keep keep = Keep::World);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Ref<SceneObject> Child(int index) const { return children_.at(index).get(); }
@@ -143,7 +144,9 @@ class SceneObject final : public Entity {
   /// Moves under `parent`, or else among the roots of `scene`, with no callbacks.
   void Relink(SceneObject* parent, Scene* scene);
   void RefreshActive();
-  void PropagateActive(std::vector<Component*>& affected);
+  void PropagateActive(std::vector<Ref<Component>>& affected);
+  /// The scene whose roots include this object's root.
+  Scene* SceneOfRoot() const { return parent_ ? parent_->SceneOfRoot() : scene_; }
   template <class T>
   void AppendComponents(std::vector<Ref<T>>& all) const;
 

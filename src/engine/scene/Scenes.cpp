@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/scene/SceneGraph.h"
@@ -53,12 +54,19 @@ SceneOperation Load(std::string_view name) { return RequestLoad(name, &SceneGrap
 
 SceneOperation LoadAdditive(std::string_view name) { return RequestLoad(name, &SceneGraph::Open); }
 
+SceneOperation Reload() { return Load(ActiveName()); }
+
 SceneOperation Unload(std::string_view name) {
   const auto operation = std::make_shared<SceneProgress>();
   sceneGraph->Request([operation, name = std::string(name)] {
     Scene* scene = sceneGraph->Find(name);
-    // The first scene can only be replaced.
-    if (scene && scene != &sceneGraph->scenes.front()) sceneGraph->Close(*scene);
+    if (!scene) {
+      Log::Error("the scene {} cannot be unloaded: it is not loaded", name);
+    } else if (sceneGraph->scenes.size() == 1) {
+      Log::Error("the scene {} cannot be unloaded: it is the only one", name);
+    } else {
+      sceneGraph->Close(*scene);
+    }
     *operation = {1, true};
     return true;
   });

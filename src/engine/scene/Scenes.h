@@ -27,9 +27,12 @@ void LoadNow(std::string_view name);
 /// Replaces all scenes. These two throw `ContentError` at once when the scene is missing or malformed.
 SceneOperation Load(std::string_view name);
 SceneOperation LoadAdditive(std::string_view name);
+/// Loads the active scene afresh, in place of all.
+SceneOperation Reload();
+/// An unload that cannot be done is logged as an error, and reported done.
 SceneOperation Unload(std::string_view name);
 
-/// The scene that new root objects join.
+/// The scene that new root objects join. When it is unloaded, the first scene is active again.
 std::string ActiveName();
 /// False when no such scene is loaded.
 bool SetActive(std::string_view name);

@@ -13,6 +13,11 @@ struct TweenState {
   };
 
   bool IsAlive() const { return !ended && owner && owner->Life() == life; }
+  /// A step plays only while its sequence does.
+  bool IsPlaying() const {
+    const auto above = sequence.lock();
+    return IsAlive() && (!nested || (above && above->IsPlaying()));
+  }
   /// Plays up to that time since its start. A callback may end the tween at any point.
   void Seek(float time);
 
@@ -30,12 +35,10 @@ struct TweenState {
   std::function<void(float)> blend;
   std::function<void()> onComplete;
   std::vector<Step> steps;
+  std::weak_ptr<TweenState> sequence;
 };
 
 namespace {
-
-/// Whole frames that add up to a duration must not miss it by a rounding error.
-constexpr float kSlackSeconds = 1e-5f;
 
 struct Playing {
   std::vector<std::shared_ptr<TweenState>> tweens;
@@ -46,8 +49,8 @@ constexpr PerRun<Playing> playing;
 
 void TweenState::Seek(float time) {
   time -= delay;
-  if (time < -kSlackSeconds || !IsAlive()) return;
-  const bool finished = time + kSlackSeconds >= seconds;
+  if (!Time::HasReached(time, 0) || !IsAlive()) return;
+  const bool finished = Time::HasReached(time, seconds);
   if (begin) {
     if (!blend) blend = begin();
     blend(finished ? 1 : Eased(ease, time / seconds));
@@ -97,6 +100,16 @@ Tween Tween::Move(Ref<SceneObject> object, Vector3 position, float seconds) {
       seconds);
 }
 
+Tween Tween::Follow(Ref<SceneObject> object, Ref<SceneObject> target, float seconds) {
+  return Custom(object, seconds, [object, target]() -> Blend {
+    const Vector3 from = object->Position();
+    return [object, target, from, lastSeen = target ? target->Position() : from](float t) mutable {
+      if (target) lastSeen = target->Position();
+      object->SetPosition(t == 1 ? lastSeen : LerpUnclamped(from, lastSeen, t));
+    };
+  });
+}
+
 Tween Tween::LocalMove(Ref<SceneObject> object, Vector3 position, float seconds) {
   return To(
       object, [=] { return object->LocalPosition(); }, [=](Vector3 p) { object->SetLocalPosition(p); },
@@ -138,6 +151,7 @@ Tween Tween::Join(const Tween& step) const {
     const auto tween = step.state_.lock();
     if (!tween) return;
     tween->nested = true;
+    tween->sequence = state_;
     sequence.steps.push_back({sequence.lastStepStart, tween});
     sequence.seconds = std::max(sequence.seconds, sequence.lastStepStart + tween->delay + tween->seconds);
   });
@@ -170,7 +184,7 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 
 bool Tween::IsPlaying() const {
   const auto state = state_.lock();
-  return state && state->IsAlive();
+  return state && state->IsPlaying();
 }
 
 void Tween::Kill() const {

@@ -34,6 +34,9 @@ class Tween {
   static Tween Value(Ref<SceneObject> owner, float from, float to, float seconds,
                      std::function<void(float)> set);
   static Tween Move(Ref<SceneObject> object, Vector3 position, float seconds);
+  /// Glides to wherever `target` is at each moment, and ends on it. Once the target is gone it heads for the
+  /// place where it was last seen, if anywhere.
+  static Tween Follow(Ref<SceneObject> object, Ref<SceneObject> target, float seconds);
   static Tween LocalMove(Ref<SceneObject> object, Vector3 position, float seconds);
   static Tween LocalMoveX(Ref<SceneObject> object, float x, float seconds);
   static Tween LocalMoveY(Ref<SceneObject> object, float y, float seconds);

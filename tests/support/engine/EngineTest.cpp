@@ -27,6 +27,8 @@ void TemporaryFolder::Write(std::string_view name, std::string_view text) const 
   std::ofstream(file, std::ios::binary) << text;
 }
 
+void TemporaryFolder::Remove(std::string_view name) const { fs::remove(fs::path(path_) / name); }
+
 void EngineTest::SetUp() {
   Log::Redirect([this](Log::Level level, std::string_view text) {
     const std::scoped_lock lock(logMutex_);

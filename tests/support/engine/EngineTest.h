@@ -26,6 +26,7 @@ class TemporaryFolder {
   const std::string& Path() const { return path_; }
   /// Makes the folders on the way.
   void Write(std::string_view name, std::string_view text) const;
+  void Remove(std::string_view name) const;
 
  private:
   std::string path_;
@@ -58,6 +59,8 @@ class EngineTest : public testing::Test {
 
   /// Adds a file to the content, or hides a shipped one: `WriteContent("Things/Door.json", ...)`.
   void WriteContent(std::string_view name, std::string_view text) const { content_.Write(name, text); }
+  /// Takes back a file that `WriteContent` added.
+  void RemoveContent(std::string_view name) const { content_.Remove(name); }
   /// An instance of a template written on the spot.
   Ref<SceneObject> Build(std::string_view json, Ref<SceneObject> parent = nullptr);
   /// A component on a new object.
