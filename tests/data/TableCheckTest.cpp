@@ -73,7 +73,7 @@ const BrokenTable kBrokenTables[] = {
     {"Datas/BigMapData", [](Json& rows) { rows[1]["ScenePrefabs"] = Json::array(); },
      "Datas/BigMapData.json: [1].ScenePrefabs: a map needs its ground"},
     {"Datas/BigMapData", [](Json& rows) { rows[0]["SpawnInfoName"] = "NoWaves"; },
-     "Datas/NoWaves.json: there is no such resource"},
+     "there is no resource Datas/NoWaves.json"},
     {"Datas/Waves10001", [](Json& rows) { rows = Json::array(); },
      "Datas/Waves10001.json: a wave table needs at least one row"},
     {"Datas/Waves10001", [](Json& rows) { rows[2]["ActorIds"].push_back(999); },
@@ -114,7 +114,7 @@ class TableReadingTest : public DataTest {};
 
 TEST_F(TableReadingTest, AMissingOrUnreadableTableIsNamed) {
   EXPECT_THAT([] { GameHelper::ReadDataServiceRequest<std::vector<SpawnInfo>>("Datas/Nowhere"); },
-              testing::ThrowsMessage<ContentError>("Datas/Nowhere.json: there is no such resource"));
+              testing::ThrowsMessage<ContentError>("there is no resource Datas/Nowhere.json"));
   WriteContent("Datas/Torn.json", R"([{"Amount": 3},)");
   EXPECT_THAT([] { GameHelper::ReadDataServiceRequest<std::vector<SpawnInfo>>("Datas/Torn"); },
               testing::ThrowsMessage<ContentError>(testing::StartsWith("Datas/Torn.json:")));
