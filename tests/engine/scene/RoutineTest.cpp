@@ -43,6 +43,11 @@ Routine Fail(const char* message) {
   throw std::runtime_error(message);
 }
 
+Routine FailAtOnce() {
+  throw std::runtime_error("failed before waiting");
+  co_return;
+}
+
 Routine CatchFailure() {
   try {
     co_await Fail("inner failure");
@@ -282,6 +287,8 @@ TEST_F(RoutineTest, AFailureEndsOnlyItsRoutineAndCanBeCaughtByTheCaller) {
   host->StartRoutine(Fail("outer failure"));
   host->StartRoutine(CatchFailure());
   const RoutineHandle steady = host->StartRoutine(WaitRepeatedly(NextFrame(), 3));
+  EXPECT_FALSE(host->StartRoutine(FailAtOnce()).IsRunning());
+  ExpectError("Probe: failed before waiting");
   Step(3);
   ExpectError("Probe: outer failure");
   EXPECT_THAT(Notes(), ElementsAre("caught inner failure", "resumed in frame 1", "went on in frame 2",
