@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Time.h"
+#include "engine/math/Random.h"
 #include "support/engine/Probe.h"
 
 namespace drevomil {
@@ -40,6 +41,11 @@ Routine WaitForever() {
 Routine Fail(const char* message) {
   co_await NextFrame();
   throw std::runtime_error(message);
+}
+
+Routine FailAtOnce() {
+  throw std::runtime_error("failed before waiting");
+  co_return;
 }
 
 Routine CatchFailure() {
@@ -83,6 +89,41 @@ Routine StopSelf(RoutineHandle* self) {
   Probe::Note("went on after stopping");
   co_await NextFrame();
   Probe::Note("must not resume");
+}
+
+/// What the wandering routines below share with the test that upsets them.
+struct Wanderers {
+  RandomGenerator random{77};
+  std::vector<RoutineHandle> handles;
+  std::vector<bool> stopped;
+  std::vector<Ref<Probe>> hosts;
+  bool inPhysicsStep = false;
+  bool afterDrawing = false;
+  int resumes = 0;
+  std::vector<std::string> faults;
+};
+
+/// Waits at random, and checks after each wait that it ended where and when it should.
+Routine Wander(int id, Wanderers* all) {
+  for (;;) {
+    const int kind = all->random.Range(0, 5);
+    const int begun = Time::FrameCount();
+    const bool begunAtTheEnd = all->afterDrawing;
+    co_await (kind == 0   ? WaitSeconds(all->random.Range(0.f, 0.1f))
+              : kind == 1 ? WaitRealSeconds(all->random.Range(0.f, 0.1f))
+              : kind == 2 ? NextFrame()
+              : kind == 3 ? WaitPhysicsStep()
+                          : EndOfFrame());
+    ++all->resumes;
+    const auto fault = [&](const char* what) { all->faults.push_back(std::to_string(id) + ": " + what); };
+    if (all->stopped[id]) fault("resumed after being stopped");
+    if (!all->hosts[id] || !all->hosts[id]->Object().IsActiveInHierarchy())
+      fault("resumed on a sleeping host");
+    if (kind <= 2 && Time::FrameCount() <= begun) fault("a timed wait ended in its own frame");
+    if (kind == 3 && !all->inPhysicsStep) fault("resumed outside a physics step");
+    if (kind == 4 && !all->afterDrawing) fault("resumed before drawing");
+    if (kind == 4 && begunAtTheEnd && Time::FrameCount() <= begun) fault("ended at the end it began in");
+  }
 }
 
 class RoutineTest : public ProbeTest {
@@ -142,6 +183,55 @@ TEST_F(RoutineTest, EachWaitEndsInItsPlaceOfTheFrame) {
   }
 }
 
+TEST_F(RoutineTest, WanderingRoutinesEndWhereTheyShouldWhateverIsDoneToTheirHosts) {
+  Wanderers all;
+  engine->AddHook(FramePhase::Input, [&] { all.afterDrawing = false; });
+  engine->AddHook(FramePhase::Simulation, [&] { all.inPhysicsStep = true; });
+  engine->AddHook(FramePhase::Animation, [&] { all.inPhysicsStep = false; });
+  engine->AddHook(FramePhase::Draw, [&] { all.afterDrawing = true; });
+  const auto startOne = [&](const Ref<Probe>& host) {
+    const int id = static_cast<int>(all.handles.size());
+    all.hosts.push_back(host);
+    all.stopped.push_back(false);
+    all.handles.push_back(host->StartRoutine(Wander(id, &all)));
+  };
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < 12; ++i) probes.push_back(Make<Probe>());
+  for (int i = 0; i < 40; ++i) startOne(probes[i % probes.size()]);
+
+  for (int frame = 0; frame < 600; ++frame) {
+    const Ref<Probe> victim = probes[all.random.Range(0, static_cast<int>(probes.size()))];
+    switch (victim ? all.random.Range(0, 6) : 5) {
+      case 0:
+        victim->Object().SetActive(false);
+        break;
+      case 1:
+        victim->Object().SetActive(true);
+        if (victim->IsActiveAndEnabled()) startOne(victim);
+        break;
+      case 2: {
+        const int id = all.random.Range(0, static_cast<int>(all.handles.size()));
+        all.handles[id].Stop();
+        all.stopped[id] = true;
+        break;
+      }
+      case 3:
+        if (all.random.Range(0, 10) == 0) Destroy(&victim->Object());
+        break;
+      case 4:
+        Time::SetScale(all.random.Range(0, 3) * 0.5f);
+        break;
+      default:
+        probes.push_back(Make<Probe>());
+        startOne(probes.back());
+    }
+    engine->Step(all.random.Range(0.005f, 0.05f));
+  }
+  EXPECT_THAT(all.faults, IsEmpty());
+  EXPECT_GT(all.resumes, 1000);
+  Probe::Take();
+}
+
 TEST_F(RoutineTest, AScaledWaitStandsStillAtTimeScaleZero) {
   Time::SetScale(0);
   host->StartRoutine(WaitOnce(WaitSeconds(0.01f)));
@@ -197,6 +287,8 @@ TEST_F(RoutineTest, AFailureEndsOnlyItsRoutineAndCanBeCaughtByTheCaller) {
   host->StartRoutine(Fail("outer failure"));
   host->StartRoutine(CatchFailure());
   const RoutineHandle steady = host->StartRoutine(WaitRepeatedly(NextFrame(), 3));
+  EXPECT_FALSE(host->StartRoutine(FailAtOnce()).IsRunning());
+  ExpectError("Probe: failed before waiting");
   Step(3);
   ExpectError("Probe: outer failure");
   EXPECT_THAT(Notes(), ElementsAre("caught inner failure", "resumed in frame 1", "went on in frame 2",

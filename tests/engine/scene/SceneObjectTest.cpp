@@ -15,6 +15,18 @@ constexpr float kTolerance = 1e-5f;
 
 MATCHER_P(IsNear, expected, "") { return Distance(arg, expected) < kTolerance; }
 
+/// An interface that a component may offer.
+struct Damageable {
+  virtual ~Damageable() = default;
+  virtual void Hurt(int amount) = 0;
+};
+
+class Crate : public Component, public Damageable {
+ public:
+  void Hurt(int amount) override { health -= amount; }
+  int health = 10;
+};
+
 class SceneObjectTest : public ProbeTest {};
 
 TEST_F(SceneObjectTest, AChildsPlaceInTheWorldFollowsItsParents) {
@@ -103,6 +115,23 @@ TEST_F(SceneObjectTest, TheHierarchyCanBeWalkedAndSearched) {
   const Ref<Component> asComponent = root->GetComponentInChildren<Component>(Search::All);
   EXPECT_EQ(asComponent.As<Probe>(), deep);
   EXPECT_EQ(asComponent.As<SceneObject>(), nullptr);
+}
+
+TEST_F(SceneObjectTest, AComponentCanBeHeldByAnInterfaceItOffers) {
+  const Ref<SceneObject> object = SceneObject::Create("Crate");
+  object->AddComponent<Probe>();
+  const Ref<Crate> crate = object->AddComponent<Crate>();
+  const Ref<Damageable> target = object->GetComponent<Damageable>();
+  ASSERT_TRUE(target);
+  target->Hurt(3);
+  EXPECT_EQ(crate->health, 7);
+  EXPECT_EQ(target.As<Crate>(), crate);
+  EXPECT_EQ(object->GetComponent<Probe>().As<Damageable>(), nullptr);
+
+  Destroy(object);
+  Step();
+  EXPECT_FALSE(target);
+  EXPECT_THROW(target->Hurt(1), NullRefError);
 }
 
 TEST_F(SceneObjectTest, AWatcherHearsOfAMovementOnceUntilThePlaceIsRead) {
