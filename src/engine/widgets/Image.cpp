@@ -134,7 +134,8 @@ void Image::Describe(Schema& schema) {
 
 void Image::Paint(Painter& painter) {
   const float amount = Clamp01(fillAmount);
-  if (amount <= 0) return;
+  // Nothing shows of an empty fill, or of a picture scaled to nothing, as when it pops in.
+  if (amount <= 0 || !(painter.PixelScale() > 0)) return;
   const Rect rect = GetWidget().LocalRect();
   const Asset<Sprite>& shown = ShownSprite();
   const Vector2 spriteSize = shown ? shown->Size() : rect.Size();
