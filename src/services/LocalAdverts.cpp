@@ -183,6 +183,7 @@ void LocalAdverts::FinishLoad(AdvertKind kind, const std::string& placement, std
     stock.loading.erase(placement);
     if (failure.empty()) stock.ready.insert(placement);
   }
+  Trace(failure.empty() ? "loaded" : "load failed", placement);
   const std::string code(failure);
   const std::string message = failure.empty() ? "" : "no advert was loaded";
   const std::scoped_lock lock(listenersMutex_);
@@ -290,6 +291,9 @@ void LocalAdverts::RunScript(AdvertKind kind, const std::string& placement, cons
 
 void LocalAdverts::Report(AdvertKind kind, const std::string& placement, AdvertStep::Kind step,
                           bool rewarded) {
+  constexpr std::string_view kStepNames[] = {"opened",  "ended",       "rewarded",    "closed",
+                                             "clicked", "show failed", "play failed", "skipped"};
+  Trace(kStepNames[step], placement);
   if (step == AdvertStep::Skipped) {
     if (kind == AdvertKind::Rewarded) toHost_(std::string(kSkipMessage));
     return;
@@ -314,6 +318,7 @@ void LocalAdverts::ReportRewarded(const std::string& placement, AdvertStep::Kind
     case AdvertStep::Clicked:
       return listener.onRewardedVideoAdPlayClicked(placement, kInfo);
     case AdvertStep::ShowFailed:
+    case AdvertStep::PlayFailed:
       return listener.onRewardedVideoAdPlayFail(placement, std::string(AdvertErrors::kShowFailed),
                                                 "the advert could not be shown");
     case AdvertStep::Skipped:
@@ -336,10 +341,18 @@ void LocalAdverts::ReportInterstitial(const std::string& placement, AdvertStep::
       return listener.onInterstitialAdClick(placement, kInfo);
     case AdvertStep::ShowFailed:
       return listener.onInterstitialAdFailedToShow(placement);
+    case AdvertStep::PlayFailed:
+      return listener.onInterstitialAdFailedToPlayVideo(placement, std::string(AdvertErrors::kShowFailed),
+                                                        "the video broke off");
     case AdvertStep::Rewarded:
     case AdvertStep::Skipped:
       return;
   }
+}
+
+void LocalAdverts::Trace(std::string_view what, const std::string& placement) const {
+  // The placement stays out of the log, as every id does.
+  if (debugLog_) Log::Info("adverts: {} on a placement of {} characters", what, placement.size());
 }
 
 void LocalAdverts::ShowBanner(std::string_view placement, BannerRect rect) {

@@ -26,6 +26,7 @@ struct AdvertStep {
     Closed,      ///< The player closed it; for a rewarded video, with or without its reward so far.
     Clicked,     ///< The player tapped it.
     ShowFailed,  ///< It could not be shown.
+    PlayFailed,  ///< It began, but its video broke off.
     Skipped,     ///< The host application reports that the player skipped it; rewarded videos only.
   };
   Kind kind;
@@ -127,6 +128,7 @@ class LocalAdverts : public IAdverts {
   void Report(AdvertKind kind, const std::string& placement, AdvertStep::Kind step, bool rewarded);
   void ReportRewarded(const std::string& placement, AdvertStep::Kind step, bool rewarded);
   void ReportInterstitial(const std::string& placement, AdvertStep::Kind step);
+  void Trace(std::string_view what, const std::string& placement) const;
   void RefreshBanner(std::string placement, int generation);
 
   Settings settings_;
@@ -138,6 +140,8 @@ class LocalAdverts : public IAdverts {
   mutable std::mutex mutex_;
   Stock stocks_[3];
   bool started_ = false;
+  /// Has the thread write each callback to the log.
+  std::atomic<bool> debugLog_ = false;
   /// Ends the refreshes of a banner that has gone.
   std::atomic<int> bannerGeneration_ = 0;
 
@@ -152,7 +156,6 @@ class LocalAdverts : public IAdverts {
   std::string bannerPlacement_;
   bool bannerVisible_ = false;
   bool failNextStart_ = false;
-  bool debugLog_ = false;
 
   std::shared_ptr<CallbackThread> thread_;
 };

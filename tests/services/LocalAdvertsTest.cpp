@@ -69,6 +69,10 @@ TEST_F(LocalAdvertsTest, ThreadedOutcomesArriveInTheirOrderOffTheMainThread) {
        AdvertScripts::Watched(1),
        {"show", "video start", "video end", "close"}},
       {"interstitial failure", AdvertKind::Interstitial, AdvertScripts::ShowFailure(), {"failed to show"}},
+      {"interstitial broken off",
+       AdvertKind::Interstitial,
+       {{AdvertStep::Opened}, {AdvertStep::PlayFailed, 0.2f}},
+       {"show", "video start", "video failed 2001"}},
   };
   StartAdverts();
   for (const Outcome& outcome : outcomes) {

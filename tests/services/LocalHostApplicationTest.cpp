@@ -34,13 +34,13 @@ class LocalHostApplicationTest : public EngineTest {
 constexpr std::string_view kUpdate = R"({"method":"updateConfig","params":""})";
 
 TEST_F(LocalHostApplicationTest, ServesTheConfigFileAndAnnouncesIt) {
-  WriteConfig(R"({"inter_level": 0, "inter_cd": 12.5, "banner_open": true, "channel": "渠道",
+  WriteConfig(R"({"inter_level": 0, "inter_cd": 12.5, "banner_open": true, "channel": "渠道[[[[[[[[[[",
                   "tips": {"480": ["a"]}, "nothing": null})");
   LocalHostApplication host;
   EXPECT_EQ(Ask(host, "inter_level"), "0");
   EXPECT_EQ(Ask(host, "inter_cd"), "12.5");
   EXPECT_EQ(Ask(host, "banner_open"), "True");
-  EXPECT_EQ(Ask(host, "channel"), "渠道");
+  EXPECT_EQ(Ask(host, "channel"), "渠道[[[[[[[[[[");
   EXPECT_EQ(Ask(host, "tips"), R"({"480":["a"]})");
   EXPECT_EQ(Ask(host, "nothing"), "");
   EXPECT_EQ(Ask(host, "missing"), "");
