@@ -26,17 +26,24 @@ JsonLinesFile::~JsonLinesFile() {
   thread_.join();
 }
 
-void JsonLinesFile::Append(const nlohmann::json& line) {
-  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+void JsonLinesFile::Append(nlohmann::json line) {
+  bool wake = false;
   {
     const std::scoped_lock lock(mutex_);
-    if (queued_.size() >= kMostQueued) return;
-    queued_.push_back(std::move(text));
+    if (queued_.size() >= kMostQueued) {
+      if (!std::exchange(dropping_, true))
+        Log::Warning("analytics: {} lags behind, and lines are lost", path_);
+      return;
+    }
+    dropping_ = false;
+    // The writer only ever waits for an empty queue to fill.
+    wake = queued_.empty();
+    queued_.push_back(std::move(line));
     ++appended_;
     // A file that is never written to needs no thread.
     if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
   }
-  changed_.notify_all();
+  if (wake) changed_.notify_all();
 }
 
 void JsonLinesFile::Flush() {
@@ -51,7 +58,7 @@ void JsonLinesFile::Run(std::stop_token stop) {
     changed_.wait(lock, stop, [this] { return !queued_.empty(); });
     // Stopping still writes what is queued.
     if (queued_.empty()) return;
-    std::vector<std::string> lines = std::exchange(queued_, {});
+    std::vector<nlohmann::json> lines = std::exchange(queued_, {});
     lock.unlock();
     Write(lines);
     lock.lock();
@@ -60,7 +67,7 @@ void JsonLinesFile::Run(std::stop_token stop) {
   }
 }
 
-void JsonLinesFile::Write(const std::vector<std::string>& lines) {
+void JsonLinesFile::Write(const std::vector<nlohmann::json>& lines) {
   std::error_code error;
   if (size_ == 0) {
     fs::create_directories(fs::path(path_).parent_path(), error);
@@ -68,7 +75,9 @@ void JsonLinesFile::Write(const std::vector<std::string>& lines) {
     size_ = error ? 0 : existing;
   }
   std::ofstream file;
-  for (const std::string& line : lines) {
+  for (const nlohmann::json& value : lines) {
+    // Made here rather than by the caller, to spare the frame.
+    const std::string line = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     const std::uintmax_t length = line.size() + 1;
     if (length > cap_) {
       Log::Warning("analytics: a line of {} bytes does not fit in {}", length, path_);

@@ -24,23 +24,24 @@ class JsonLinesFile {
   JsonLinesFile& operator=(const JsonLinesFile&) = delete;
 
   /// From any thread. Text that is not UTF-8 is written with replacement characters.
-  void Append(const nlohmann::json& line);
+  void Append(nlohmann::json line);
   /// Waits until every line appended so far is in the file.
   void Flush();
   const std::string& Path() const { return path_; }
 
  private:
   void Run(std::stop_token stop);
-  void Write(const std::vector<std::string>& lines);
+  void Write(const std::vector<nlohmann::json>& lines);
   void Rotate();
 
   std::string path_;
   std::uintmax_t cap_;
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::vector<std::string> queued_;
+  std::vector<nlohmann::json> queued_;
   std::uint64_t appended_ = 0;
   std::uint64_t written_ = 0;
+  bool dropping_ = false;
   /// Only the writer's.
   std::uintmax_t size_ = 0;
   bool failed_ = false;

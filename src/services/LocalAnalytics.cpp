@@ -46,7 +46,7 @@ void LocalEventAnalytics::LogEvent(std::string_view name) { file_.Append(Line("e
 void LocalEventAnalytics::LogEvent(std::string_view name, const AnalyticsTexts& values) {
   json line = Line("event", name);
   line["values"] = values;
-  file_.Append(line);
+  file_.Append(std::move(line));
 }
 
 LocalAccountAnalytics::LocalAccountAnalytics(std::uintmax_t capBytes)
@@ -77,7 +77,7 @@ void LocalAccountAnalytics::LogEvent(std::string_view name, double value, const 
   json line = Line("event", name);
   line["value"] = value;
   line["values"] = std::move(objects);
-  file_.Append(line);
+  file_.Append(std::move(line));
 }
 
 void LocalAccountAnalytics::OnApplicationPause() { file_.Append(Line("pause", true)); }

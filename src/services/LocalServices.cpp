@@ -10,7 +10,7 @@
 namespace drevomil {
 namespace {
 
-float PositiveSeconds(const JsonNode& node) {
+float NonNegativeSeconds(const JsonNode& node) {
   const float seconds = node.Float();
   if (!(seconds >= 0)) node.Fail("a time cannot be negative");
   return seconds;
@@ -33,10 +33,10 @@ ServiceSettings ServiceSettings::Load() {
                         .rewardedPlacement = adverts.At("rewardedPlacement").String(),
                         .interstitialPlacement = adverts.At("interstitialPlacement").String(),
                         .bannerPlacement = adverts.At("bannerPlacement").String()};
-  settings.adverts = {.startSeconds = PositiveSeconds(adverts.At("startSeconds")),
-                      .loadSeconds = PositiveSeconds(adverts.At("loadSeconds")),
-                      .videoSeconds = PositiveSeconds(adverts.At("videoSeconds")),
-                      .bannerRefreshSeconds = PositiveSeconds(adverts.At("bannerRefreshSeconds"))};
+  settings.adverts = {.startSeconds = NonNegativeSeconds(adverts.At("startSeconds")),
+                      .loadSeconds = NonNegativeSeconds(adverts.At("loadSeconds")),
+                      .videoSeconds = NonNegativeSeconds(adverts.At("videoSeconds")),
+                      .bannerRefreshSeconds = NonNegativeSeconds(adverts.At("bannerRefreshSeconds"))};
   settings.analyticsFileBytes = static_cast<std::uintmax_t>(PositiveInt(file.At("analyticsFileBytes")));
   const JsonNode remote = file.At("remoteConfig");
   settings.remoteConfig = {.bytes = static_cast<std::size_t>(PositiveInt(remote.At("bytes"))),
