@@ -235,5 +235,20 @@ TEST_F(LocalAdvertsTest, ThreadedTheScreenSaysWhatThePlayerDid) {
   EXPECT_THAT(log->Take(), ElementsAre("banner impression", "banner close tapped"));
 }
 
+TEST_F(LocalAdvertsTest, ThreadedOutOfLockstepSettleCatchesUp) {
+  // As in the game: the thread runs free, and only `Settle` waits for it.
+  LocalAdverts free({.loadSeconds = kLoadSeconds}, host().Reachability(), host().Poster());
+  free.SetRewardedListener(log);
+  free.Start(ids.appId, ids.appKey, log);
+  Advance(0.3f);
+  free.Settle();
+  EXPECT_THAT(log->Take(), ElementsAre("started"));
+  free.LoadRewarded(ids.rewardedPlacement, {});
+  Advance(kLoadSeconds + 0.1f);
+  free.Settle();
+  EXPECT_THAT(log->Take(), ElementsAre("rewarded loaded"));
+  EXPECT_TRUE(free.IsRewardedReady(ids.rewardedPlacement));
+}
+
 }  // namespace
 }  // namespace drevomil
