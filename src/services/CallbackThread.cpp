@@ -33,6 +33,7 @@ void CallbackThread::Publish(double realTime) {
   {
     const std::scoped_lock lock(mutex_);
     now_ = realTime;
+    released_ = arrivals_;
   }
   changed_.notify_all();
   if (lockstep_) Settle();

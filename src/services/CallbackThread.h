@@ -15,8 +15,9 @@ namespace drevomil {
 /// frame, has reached the call's time. Calls run one at a time, in order of time and then of arrival.
 class CallbackThread {
  public:
-  /// In lockstep, `Publish` returns only when every call that is due has run, so that a frame always sees
-  /// the same calls behind it. That suits tests; the game lets the thread run free.
+  /// In lockstep, calls run only within `Publish`, which returns when every call that is due has run: a
+  /// call made during a frame waits for the next one, even when it is due at once. So every frame sees the
+  /// same calls behind it, which suits tests; the game lets the thread run free.
   explicit CallbackThread(bool lockstep);
   /// Calls that have not run by then are dropped. The thread starts with the first call.
   ~CallbackThread();
@@ -32,7 +33,11 @@ class CallbackThread {
   void Settle();
 
  private:
-  bool HasDue() const { return !calls_.empty() && calls_.begin()->first.first <= now_; }
+  bool HasDue() const {
+    if (calls_.empty()) return false;
+    const auto [time, arrival] = calls_.begin()->first;
+    return time <= now_ && (!lockstep_ || arrival < released_);
+  }
   void Run(std::stop_token stop);
 
   bool lockstep_;
@@ -40,6 +45,8 @@ class CallbackThread {
   std::condition_variable_any changed_;
   std::map<std::pair<double, std::uint64_t>, std::function<void()>> calls_;
   std::uint64_t arrivals_ = 0;
+  /// In lockstep, the calls that arrived before the last `Publish`.
+  std::uint64_t released_ = 0;
   double now_ = 0;
   bool running_ = false;
   std::jthread thread_;

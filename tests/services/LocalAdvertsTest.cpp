@@ -146,24 +146,29 @@ TEST_F(LocalAdvertsTest, ThreadedStartNeedsWellFormedIds) {
 }
 
 TEST_F(LocalAdvertsTest, ThreadedAReplacedListenerIsNeverCalledAgain) {
-  StartAdverts();
   struct Counting : AdvertCallbackLog {
     std::atomic<int> calls = 0;
-    void onRewardedVideoAdPlayEnd(const std::string&, const AdvertInfo&) override { ++calls; }
     void onReward(const std::string&, const AdvertInfo&) override { ++calls; }
   };
+  // Out of lockstep, so that the replacement meets the callbacks under way.
+  LocalAdverts free({.loadSeconds = 0}, host().Reachability(), host().Poster());
   const auto first = std::make_shared<Counting>();
-  adverts().SetRewardedListener(first);
-  Load(AdvertKind::Rewarded);
-  // Many steps at one moment, so that the replacement meets them under way.
-  AdvertScript crowded(200, {AdvertStep::Rewarded});
-  adverts().ScriptShow(AdvertKind::Rewarded, crowded);
-  adverts().ShowRewarded(ids.rewardedPlacement);
-  adverts().SetRewardedListener(log);
+  free.SetRewardedListener(first);
+  free.Start(ids.appId, ids.appKey, nullptr);
+  Advance(0.3f);
+  free.Settle();
+  free.LoadRewarded(ids.rewardedPlacement, {});
+  ASSERT_TRUE(AdvanceUntil([&] { return free.IsRewardedReady(ids.rewardedPlacement); }));
+  constexpr int kRewards = 500;
+  free.ScriptShow(AdvertKind::Rewarded, AdvertScript(kRewards, {AdvertStep::Rewarded}));
+  free.ShowRewarded(ids.rewardedPlacement);
+  while (first->calls == 0) std::this_thread::yield();
+  free.SetRewardedListener(log);
   const int before = first->calls;
-  Step(3);
+  Step();
+  free.Settle();
   EXPECT_EQ(first->calls, before);
-  EXPECT_EQ(before + static_cast<int>(log->Take().size()), 200);
+  EXPECT_EQ(before + static_cast<int>(log->Take().size()), kRewards);
 }
 
 TEST_F(LocalAdvertsTest, ThreadedBannerShowsRefreshesAndCloses) {
