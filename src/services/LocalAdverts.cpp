@@ -1,7 +1,6 @@
 #include "services/LocalAdverts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -16,7 +15,7 @@ constexpr float kCloseSeconds = 0.1f;
 constexpr std::string_view kSkipMessage = R"({"method":"OnRewardVideoEvent","params":"Skip"})";
 
 bool IsLowerHex(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+  return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 bool IsAppId(std::string_view id) { return id.size() == 14 && id[0] == 'a' && IsLowerHex(id.substr(1)); }
