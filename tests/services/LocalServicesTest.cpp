@@ -1,6 +1,10 @@
 #include "services/LocalServices.h"
 
 #include <gmock/gmock.h>
+#include <cstring>
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/Resources.h"
 #include "services/Analytics.h"
 #include "services/AntiAddiction.h"
 #include "services/Haptics.h"
@@ -31,6 +35,31 @@ TEST_F(LocalServicesTest, ThreadedTheShippedSettingsWireEveryPort) {
   HostApplication->CallActivity(HostCalls::kRequestAdvertisingId, {});
   Step();
   EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(LocalServicesTest, BadSettingsAreRefusedWithTheirPlace) {
+  const struct {
+    const char* change;
+    const char* with;
+    const char* place;
+  } cases[] = {
+      {R"("loadSeconds": 1)", R"("loadSeconds": -1)", "adverts.loadSeconds"},
+      {R"("analyticsFileBytes": 1048576)", R"("analyticsFileBytes": 0)", "analyticsFileBytes"},
+      {R"("appId": "a98df12e377c77",)", "", "appId"},
+  };
+  const std::string shipped = Resources::Require("Settings/Services", ".json").Read();
+  for (const auto& [change, with, place] : cases) {
+    std::string text = shipped;
+    const auto at = text.find(change);
+    ASSERT_NE(at, std::string::npos) << change;
+    WriteContent("Settings/Services.json", text.replace(at, std::strlen(change), with));
+    try {
+      ServiceSettings::Load();
+      ADD_FAILURE() << "Took " << with;
+    } catch (const ContentError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(place));
+    }
+  }
 }
 
 TEST_F(LocalServicesTest, TheAntiAddictionStandInAdmitsEveryoneAndRecordsWhatItIsTold) {
