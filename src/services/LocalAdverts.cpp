@@ -208,27 +208,35 @@ void LocalAdverts::FinishLoad(AdvertKind kind, const std::string& placement, std
   }
 }
 
-bool LocalAdverts::TakeReady(AdvertKind kind, std::string_view placement) {
+LocalAdverts::Taking LocalAdverts::TakeReady(AdvertKind kind, std::string_view placement) {
   const std::scoped_lock lock(mutex_);
   auto& ready = StockOf(kind).ready;
   const auto found = ready.find(placement);
-  if (found == ready.end()) return false;
+  if (found == ready.end()) return Taking::NotReady;
+  // As on a phone, one advert fills the screen at a time.
+  if (onScreen_) return Taking::Busy;
   ready.erase(found);
-  return true;
+  onScreen_ = true;
+  return Taking::Taken;
 }
 
 void LocalAdverts::ShowRewarded(std::string_view placement) {
-  if (TakeReady(AdvertKind::Rewarded, placement)) return Play(AdvertKind::Rewarded, std::string(placement));
-  Later(0, [this, placement = std::string(placement)] {
+  const Taking taking = TakeReady(AdvertKind::Rewarded, placement);
+  if (taking == Taking::Taken) return Play(AdvertKind::Rewarded, std::string(placement));
+  Later(0, [this, placement = std::string(placement), taking] {
     const std::scoped_lock lock(listenersMutex_);
-    if (rewarded_)
-      rewarded_->onRewardedVideoAdPlayFail(placement, std::string(AdvertErrors::kNotReady),
-                                           "no advert is ready");
+    if (!rewarded_) return;
+    if (taking == Taking::Busy) {
+      return rewarded_->onRewardedVideoAdPlayFail(placement, std::string(AdvertErrors::kShowFailed),
+                                                  "another advert is on screen");
+    }
+    rewarded_->onRewardedVideoAdPlayFail(placement, std::string(AdvertErrors::kNotReady),
+                                         "no advert is ready");
   });
 }
 
 void LocalAdverts::ShowInterstitial(std::string_view placement, const AdvertExtras&) {
-  if (TakeReady(AdvertKind::Interstitial, placement)) {
+  if (TakeReady(AdvertKind::Interstitial, placement) == Taking::Taken) {
     return Play(AdvertKind::Interstitial, std::string(placement));
   }
   Later(0, [this, placement = std::string(placement)] {
@@ -296,6 +304,10 @@ void LocalAdverts::Report(AdvertKind kind, const std::string& placement, AdvertS
   if (step == AdvertStep::Skipped) {
     if (kind == AdvertKind::Rewarded) toHost_(std::string(kSkipMessage));
     return;
+  }
+  if (step == AdvertStep::Closed || step == AdvertStep::ShowFailed || step == AdvertStep::PlayFailed) {
+    const std::scoped_lock lock(mutex_);
+    onScreen_ = false;
   }
   const std::scoped_lock lock(listenersMutex_);
   if (kind == AdvertKind::Rewarded) return ReportRewarded(placement, step, rewarded);

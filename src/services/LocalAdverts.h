@@ -17,7 +17,8 @@
 
 namespace drevomil {
 
-/// One thing that a shown advert reports, `after` seconds of real time after the one before it.
+/// One thing that a shown advert reports, `after` seconds of real time after the one before it. A show
+/// fills the screen until its `Closed`, `ShowFailed` or `PlayFailed`; until then no other advert shows.
 struct AdvertStep {
   enum Kind {
     Opened,      ///< Starts playing.
@@ -121,8 +122,9 @@ class LocalAdverts : public IAdverts {
   /// Answers on the thread once the load time has passed.
   void Load(AdvertKind kind, std::string_view placement);
   void FinishLoad(AdvertKind kind, const std::string& placement, std::string_view failure);
-  /// Takes the ready advert, or gives false.
-  bool TakeReady(AdvertKind kind, std::string_view placement);
+  enum class Taking { Taken, NotReady, Busy };
+  /// Takes the ready advert onto the screen.
+  Taking TakeReady(AdvertKind kind, std::string_view placement);
   void Play(AdvertKind kind, const std::string& placement);
   void RunScript(AdvertKind kind, const std::string& placement, const AdvertScript& script, double delay);
   void Report(AdvertKind kind, const std::string& placement, AdvertStep::Kind step, bool rewarded);
@@ -140,6 +142,7 @@ class LocalAdverts : public IAdverts {
   mutable std::mutex mutex_;
   Stock stocks_[3];
   bool started_ = false;
+  bool onScreen_ = false;
   /// Has the thread write each callback to the log.
   std::atomic<bool> debugLog_ = false;
   /// Ends the refreshes of a banner that has gone.

@@ -115,6 +115,26 @@ TEST_F(LocalAdvertsTest, ThreadedLoadsThatFailSayWhy) {
   EXPECT_THAT(Load(AdvertKind::Rewarded), ElementsAre("rewarded loaded"));
 }
 
+TEST_F(LocalAdvertsTest, ThreadedOneAdvertFillsTheScreenAtATime) {
+  StartAdverts();
+  Load(AdvertKind::Rewarded);
+  adverts().ScriptShow(AdvertKind::Rewarded, AdvertScripts::RewardThenClose(5));
+  adverts().ShowRewarded(ids.rewardedPlacement);
+  Load(AdvertKind::Rewarded);
+  Load(AdvertKind::Interstitial);
+  adverts().ShowRewarded(ids.rewardedPlacement);
+  adverts().ShowInterstitial(ids.interstitialPlacement, {});
+  Step();
+  EXPECT_THAT(log->Take(), ElementsAre("play failed 2001", "failed to show"));
+  // Both are still there for when the screen is free.
+  EXPECT_TRUE(adverts().IsRewardedReady(ids.rewardedPlacement));
+  Advance(4);
+  EXPECT_THAT(log->Take(), ElementsAre("play end", "reward", "closed with reward"));
+  adverts().ShowInterstitial(ids.interstitialPlacement, {});
+  Step();
+  EXPECT_THAT(log->Take(), ElementsAre("show", "video start"));
+}
+
 TEST_F(LocalAdvertsTest, ThreadedCallbacksKeepToRealTimeWhileTheGameIsPaused) {
   StartAdverts();
   Time::SetScale(0);
