@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -48,8 +49,14 @@ bool DesktopLinks::Open(std::string_view link) {
   }
   std::string argument(link);
   char* arguments[] = {program_.data(), argument.data(), nullptr};
+  // The browser that this may start keeps nothing of the game's open: its files, its locks.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t child = 0;
-  if (const int error = posix_spawnp(&child, program_.c_str(), nullptr, nullptr, arguments, environ)) {
+  const int error = posix_spawnp(&child, program_.c_str(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error) {
     Log::Warning("links: cannot run {}: {}", program_, std::strerror(error));
     return false;
   }

@@ -9,7 +9,9 @@
 
 namespace drevomil {
 
-/// Every line has "time" (UTC, ISO 8601) and one of "event", "start", "user_level", "login" or "pause".
+/// Every line has "time" (UTC, ISO 8601) and, under one key, what happened: an "event" with its "values"
+/// (and on the account service its "value"), or "start", "user_level", "background_sessions", "login" or
+/// "pause".
 class LocalEventAnalytics : public IEventAnalytics {
  public:
   static constexpr std::string_view kFileName = "analytics-events.jsonl";

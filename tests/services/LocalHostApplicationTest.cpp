@@ -1,5 +1,9 @@
 #include "services/LocalHostApplication.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -107,10 +111,15 @@ TEST_F(LocalHostApplicationTest, OnlyPlainWebAndStoreLinksAreOpened) {
   }
 }
 
-TEST_F(LocalHostApplicationTest, ALinkReachesTheProgramAsOneArgumentAndNoShellReadsIt) {
+TEST_F(LocalHostApplicationTest, ALinkReachesTheProgramAsOneArgumentWithNoShellAndNoOpenFiles) {
   const std::string seen = dataFolder.Path() + "/seen";
   const std::string marker = dataFolder.Path() + "/marker";
-  dataFolder.Write("opener", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + seen + "'\n");
+  // A file of the game's that is not closed on exec.
+  const int kept = ::open((dataFolder.Path() + "/kept").c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(kept, 0);
+  dataFolder.Write("opener", fmt::format("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '{}'\n"
+                                         "[ -e /proc/$$/fd/{} ] && printf ' inherited' >> '{}'\n",
+                                         seen, kept, seen));
   std::filesystem::permissions(dataFolder.Path() + "/opener", std::filesystem::perms::owner_all);
   const std::string link =
       "https://example.com/?q=$(touch${IFS}" + marker + ");'x'`touch${IFS}" + marker + "`";
@@ -122,6 +131,7 @@ TEST_F(LocalHostApplicationTest, ALinkReachesTheProgramAsOneArgumentAndNoShellRe
   std::ifstream file(seen);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "1|" + link);
   EXPECT_FALSE(std::filesystem::exists(marker));
+  ::close(kept);
 
   LocalHostApplication missing(dataFolder.Path() + "/no-such-program");
   EXPECT_FALSE(missing.OpenLink(link));
