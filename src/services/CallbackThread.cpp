@@ -6,8 +6,9 @@ namespace drevomil {
 
 CallbackThread::CallbackThread(bool lockstep) : lockstep_(lockstep) {}
 
-CallbackThread::~CallbackThread() {
+void CallbackThread::Stop() {
   std::unique_lock lock(mutex_);
+  stopped_ = true;
   if (!thread_.joinable()) return;
   thread_.request_stop();
   lock.unlock();
@@ -17,6 +18,7 @@ CallbackThread::~CallbackThread() {
 void CallbackThread::At(double realTime, std::function<void()> call) {
   {
     const std::scoped_lock lock(mutex_);
+    if (stopped_) return;
     calls_.emplace(std::pair(realTime, arrivals_++), std::move(call));
     // Only a service that is used has a thread.
     if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });

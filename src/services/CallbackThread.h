@@ -19,11 +19,13 @@ class CallbackThread {
   /// call made during a frame waits for the next one, even when it is due at once. So every frame sees the
   /// same calls behind it, which suits tests; the game lets the thread run free.
   explicit CallbackThread(bool lockstep);
-  /// Calls that have not run by then are dropped. The thread starts with the first call.
-  ~CallbackThread();
+  /// The thread starts with the first call.
+  ~CallbackThread() { Stop(); }
   CallbackThread(const CallbackThread&) = delete;
   CallbackThread& operator=(const CallbackThread&) = delete;
 
+  /// Waits for the call under way, and drops the rest. Calls that come after that never run.
+  void Stop();
   /// From any thread, the calls themselves included. `realTime` is in seconds of the engine's real time.
   void At(double realTime, std::function<void()> call);
   /// The time that the last frame published.
@@ -49,6 +51,7 @@ class CallbackThread {
   std::uint64_t released_ = 0;
   double now_ = 0;
   bool running_ = false;
+  bool stopped_ = false;
   std::jthread thread_;
 };
 

@@ -67,8 +67,8 @@ LocalAdverts::LocalAdverts(Settings settings, std::function<bool()> online,
   });
 }
 
-// The thread goes first: none of its calls may outlive what they use.
-LocalAdverts::~LocalAdverts() { thread_.reset(); }
+// The thread stops first: none of its calls may outlive what they use.
+LocalAdverts::~LocalAdverts() { thread_->Stop(); }
 
 void LocalAdverts::ScriptLoads(AdvertKind kind, std::vector<LoadOutcome> outcomes) {
   const std::scoped_lock lock(mutex_);
