@@ -24,10 +24,10 @@ int PositiveInt(const JsonNode& node) {
 
 }  // namespace
 
-ServiceSettings ServiceSettings::Load() {
+StandInSettings StandInSettings::Load() {
   const JsonNode file = Resources::Require("Settings/Services", ".json").ReadJson();
   const JsonNode adverts = file.At("adverts");
-  ServiceSettings settings;
+  StandInSettings settings;
   settings.advertIds = {.appId = adverts.At("appId").String(),
                         .appKey = adverts.At("appKey").String(),
                         .rewardedPlacement = adverts.At("rewardedPlacement").String(),
@@ -45,7 +45,7 @@ ServiceSettings ServiceSettings::Load() {
   return settings;
 }
 
-void InstallLocalServices(const ServiceSettings& settings) {
+void InstallLocalServices(const StandInSettings& settings) {
   auto& host = HostApplication.Install<LocalHostApplication>(settings.linkProgram, settings.remoteConfig);
   Adverts.Install<LocalAdverts>(settings.adverts, host.Reachability(), host.Poster());
   EventAnalytics.Install<LocalEventAnalytics>(settings.analyticsFileBytes);

@@ -19,17 +19,17 @@ struct AdvertIds {
 };
 
 /// From the resource "Settings/Services"; a missing or malformed field is refused with its place.
-struct ServiceSettings {
+struct StandInSettings {
   AdvertIds advertIds;
   LocalAdverts::Settings adverts;
   std::uintmax_t analyticsFileBytes = 0;
   JsonLimits remoteConfig;
   std::string linkProgram;
 
-  static ServiceSettings Load();
+  static StandInSettings Load();
 };
 
 /// Wires a stand-in to every service port. Each launch of the engine needs this again.
-void InstallLocalServices(const ServiceSettings& settings = ServiceSettings::Load());
+void InstallLocalServices(const StandInSettings& settings = StandInSettings::Load());
 
 }  // namespace drevomil

@@ -54,7 +54,7 @@ TEST_F(LocalServicesTest, BadSettingsAreRefusedWithTheirPlace) {
     ASSERT_NE(at, std::string::npos) << change;
     WriteContent("Settings/Services.json", text.replace(at, std::strlen(change), with));
     try {
-      ServiceSettings::Load();
+      StandInSettings::Load();
       ADD_FAILURE() << "Took " << with;
     } catch (const ContentError& error) {
       EXPECT_THAT(error.what(), testing::HasSubstr(place));

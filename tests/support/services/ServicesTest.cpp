@@ -25,8 +25,8 @@ bool AdvertCallbackLog::CalledOnMainThread() const {
   return onMainThread_;
 }
 
-ServiceSettings ServicesTest::TestSettings() {
-  ServiceSettings settings = ServiceSettings::Load();
+StandInSettings ServicesTest::TestSettings() {
+  StandInSettings settings = StandInSettings::Load();
   settings.adverts.loadSeconds = kLoadSeconds;
   settings.adverts.videoSeconds = kVideoSeconds;
   settings.adverts.lockstep = true;
@@ -35,7 +35,7 @@ ServiceSettings ServicesTest::TestSettings() {
 }
 
 void ServicesTest::OnLaunch() {
-  const ServiceSettings settings = TestSettings();
+  const StandInSettings settings = TestSettings();
   InstallLocalServices(settings);
   ids = settings.advertIds;
   adverts_ = &dynamic_cast<LocalAdverts&>(*Adverts);

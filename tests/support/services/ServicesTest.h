@@ -147,7 +147,7 @@ class ServicesTest : public EngineTest {
 
   void OnLaunch() override;
   /// What `OnLaunch` installs with.
-  static ServiceSettings TestSettings();
+  static StandInSettings TestSettings();
 
   LocalAdverts& adverts() const { return *adverts_; }
   LocalHostApplication& host() const { return *host_; }
