@@ -1,7 +1,8 @@
 #include "engine/Engine.h"
+#include "engine/widgets/Widgets.h"
 
 namespace drevomil {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) { RegisterWidgetComponents(registry); }
 
 }  // namespace drevomil

@@ -44,9 +44,14 @@ class CanvasGroup : public Component, public Tintable {
   void SetTint(const Color& color) override { alpha = color.a; }
 
   float alpha = 1;
+  /// Off, the controls under it take pointers but do nothing.
+  bool interactable = true;
   /// Off, pointers pass through to what lies beneath.
   bool blocksPointer = true;
 };
+
+/// Whether no enabled group at or above the object makes it not interactable.
+bool GroupsAllowInteraction(const SceneObject& object);
 
 /// Cuts drawing and touching of the object's descendants to its upright rectangle.
 class Mask : public Component {

@@ -21,7 +21,8 @@ class Control : public Component, public PressHandler {
   bool feedback = true;
 
  protected:
-  bool IsUsable() const { return interactable && IsActiveAndEnabled(); }
+  /// Interactable itself and under its canvas groups, and enabled.
+  bool IsUsable() const;
   void Awake() override { Widget::Of(Object()); }
   void OnDisable() override;
 

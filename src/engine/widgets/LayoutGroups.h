@@ -27,6 +27,8 @@ class LayoutGroup : public Component {
   /// The top left corner of content of that size, from the widget's own top left corner and with y down.
   Vector2 ContentCorner(Widget& own, Vector2 contentSize) const;
   void FitTo(Widget& own, int axis, float contentLength) const;
+  /// `topLeft` counts from the own rectangle's top left corner, with y down.
+  static void PlaceChild(Widget& child, Vector2 topLeft, Vector2 size);
 
  private:
   void Awake() override { Widget::Of(Object()); }

@@ -27,8 +27,11 @@ class Slider : public Control, public DragHandler {
 
  private:
   void Awake() override;
+  /// A turn of the screen puts the handle back where it was authored, so it is placed again.
+  void LateUpdate() override;
 
   float value_ = 0;
+  bool placedInLandscape_ = false;
   Ref<Image> fill_;
   /// Travels over the width of its parent.
   Ref<Widget> handle_;

@@ -59,8 +59,11 @@ class Text : public Graphic {
   std::string text_;
   std::vector<StyledCharacter> characters_;
   bool parsed_ = false;
+  TextFormat Format();
+
   TextFormat format_;
   TextLayout layout_;
+  bool laidOut_ = false;
 };
 
 }  // namespace drevomil

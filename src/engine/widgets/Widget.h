@@ -44,6 +44,7 @@ struct Insets {
     return {rect.min + Vector2(left, bottom), rect.max - Vector2(right, top)};
   }
 };
+class Canvas;
 class JsonNode;
 void ReadPlain(const JsonNode& node, Insets& insets);
 
@@ -64,6 +65,8 @@ class Widget : public Component {
   Vector2 Size() { return LocalRect().Size(); }
   void SetSize(Vector2 size);
   Vector2 Pivot();
+  /// Keeps the rectangle where it is.
+  void SetPivot(Vector2 pivot);
   /// Fractions of the parent's rectangle. The anchored position and the size delta stay.
   void SetAnchors(Vector2 min, Vector2 max);
 
@@ -95,7 +98,10 @@ class Widget : public Component {
   void Awake() override { Place(); }
   /// Brings the rectangle and the object's position up to date, and before them those above.
   void Place();
+  Rect ParentRect();
   void PlaceIn(const Rect& parent);
+  /// An outermost canvas covers the screen, whatever was authored.
+  void PlaceCanvas(const Canvas& canvas);
   void TakeAuthoredValues(bool landscape);
   void MoveObjectTo(Vector2 position);
 
@@ -108,6 +114,7 @@ class Widget : public Component {
   Insets margin_;
   std::optional<Variant> landscape_;
 
+  Insets marginInForce_;
   Rect anchors_{};
   Vector2 pivot_{0.5f};
   Vector2 position_{0};
@@ -120,6 +127,9 @@ class Widget : public Component {
   std::optional<bool> inLandscape_;
   /// The size at the end of the last layout pass.
   Vector2 laidOutSize_{0};
+  /// The layout pass in which this was last placed. Within a pass, what is placed already is not asked to
+  /// place those above it again.
+  int placedInPass_ = 0;
 };
 
 /// Whether the screen is wider than tall.

@@ -15,6 +15,9 @@ namespace Widgets {
 
 /// Does now what the end of the frame would: for code that reads places right after changing them.
 void LayOut();
+/// Whether a pointer that reaches the object stops there: it has an enabled handler, or a graphic that
+/// says so.
+bool TakesPointers(SceneObject& object);
 /// The topmost object that takes a pointer at that screen point; null when there is none.
 Ref<SceneObject> HitTest(Vector2 screenPoint);
 

@@ -30,6 +30,10 @@ namespace Font {
 bool HasCharacter(char32_t code);
 /// In font sizes.
 float Advance(char32_t code, bool bold);
+/// From the baseline up to the top of the tallest characters, and down to the bottom of the lowest, in
+/// font sizes. The two add up to one.
+float Ascent();
+float Descent();
 GlyphBitmap Rasterise(const GlyphRequest& request);
 
 }  // namespace Font
