@@ -33,7 +33,12 @@ class RecordingProfilePort : public IProfilePort, public IGuidePresenter {
   int LevelPlaySeconds() const override { return levelPlaySeconds; }
   std::optional<Vector3> CoinIconPosition() const override { return coinIcon; }
   std::optional<int> TrialTroopShown() const override { return trialTroop; }
-  IGuidePresenter* GuidePanel() override { return hasGuidePanel ? this : nullptr; }
+  IGuidePresenter* GuidePanel() override { return hasGuidePanel ? presenter : nullptr; }
+  /// A top-down battle camera, a world unit to a screen point.
+  std::optional<Vector2> WorldToScreenPoint(Vector3 world) const override {
+    if (!hasBattleCamera) return std::nullopt;
+    return Vector2(world.x, world.z);
+  }
 
   void TriggerGuide(GuideInfo& info, bool repeat) override;
   void FinishedGuide() override { shows.push_back("hide"); }
@@ -51,6 +56,9 @@ class RecordingProfilePort : public IProfilePort, public IGuidePresenter {
   std::optional<Vector3> coinIcon = Vector3(0, 900, 0);
   std::optional<int> trialTroop;
   bool hasGuidePanel = true;
+  /// This recorder, unless a test puts a real panel in its place.
+  IGuidePresenter* presenter = this;
+  bool hasBattleCamera = true;
   /// The panel fails to show a step.
   bool failShows = false;
 };
