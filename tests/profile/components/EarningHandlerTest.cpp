@@ -6,7 +6,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widgets.h"
-#include "profile/ProfileComponents.h"
 #include "profile/UserData.h"
 #include "support/engine/Finger.h"
 #include "support/profile/ProfileTest.h"
@@ -14,15 +13,10 @@
 namespace drevomil {
 namespace {
 
-class EarningHandlerTest : public ProfileTest {
+class EarningHandlerTest : public ProfileCanvasTest {
  protected:
-  void Configure(EngineOptions& options) override {
-    ProfileTest::Configure(options);
-    RegisterProfileComponents(options.components);
-  }
   void OnLaunch() override {
-    ProfileTest::OnLaunch();
-    engine->SetScreenSize({1080, 1920});
+    ProfileCanvasTest::OnLaunch();
     Build(
         R"({"components": {"Canvas": {}}, "children": [{"name": "Earnings", "template": "UIPrefab/EarningWidget"}]})");
     Widgets::LayOut();

@@ -8,7 +8,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widgets.h"
 #include "profile/GuideManager.h"
-#include "profile/ProfileComponents.h"
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
 #include "profile/components/Guide.h"
@@ -19,15 +18,10 @@ namespace {
 
 /// A guide canvas on a 1080 x 1920 screen with its panel, and a start button at (200, 300) from the bottom
 /// left.
-class GuidePanelTest : public ProfileTest {
+class GuidePanelTest : public ProfileCanvasTest {
  protected:
-  void Configure(EngineOptions& options) override {
-    ProfileTest::Configure(options);
-    RegisterProfileComponents(options.components);
-  }
   void OnLaunch() override {
-    ProfileTest::OnLaunch();
-    engine->SetScreenSize({1080, 1920});
+    ProfileCanvasTest::OnLaunch();
     canvas = Build(R"({"components": {"Canvas": {}}, "children": [
       {"name": "Start", "components": {"Widget": {"anchor": "BottomLeft", "pivot": 0.5, "pos": [200, 300],
                                                   "size": [200, 100]}}},

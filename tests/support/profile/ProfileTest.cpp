@@ -6,6 +6,7 @@
 
 #include "data/GameDataManager.h"
 #include "engine/storage/Preferences.h"
+#include "profile/ProfileComponents.h"
 #include "profile/ProfileRecords.h"
 
 namespace drevomil {
@@ -60,6 +61,16 @@ void ProfileTest::OnLaunch() {
 void ProfileTest::RelaunchAt(LocalTime now) {
   launchAt = now;
   Relaunch();
+}
+
+void ProfileCanvasTest::Configure(EngineOptions& options) {
+  ProfileTest::Configure(options);
+  RegisterProfileComponents(options.components);
+}
+
+void ProfileCanvasTest::OnLaunch() {
+  ProfileTest::OnLaunch();
+  engine->SetScreenSize({1080, 1920});
 }
 
 std::string ProfileTest::StoredText(std::string_view key) { return Preferences->GetString(key); }

@@ -78,6 +78,13 @@ class ProfileTest : public CoreTest {
   std::optional<LocalTime> launchAt;
 };
 
+/// The profile's components known to content, on a 1080 x 1920 screen where a canvas unit is a pixel.
+class ProfileCanvasTest : public ProfileTest {
+ protected:
+  void Configure(EngineOptions& options) override;
+  void OnLaunch() override;
+};
+
 /// Noon of 10 March 2025, when every launch begins unless a test moves it.
 LocalTime FirstLaunchTime();
 
