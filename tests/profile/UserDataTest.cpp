@@ -314,5 +314,18 @@ TEST_F(UserDataTest, WeaponsForVideosUnlockByTheirOwnCount) {
   EXPECT_FALSE(UserData->IsTroopUnlocked(104));
 }
 
+TEST_F(UserDataTest, TheDeveloperSwitchOpensEverything) {
+  GameDataManager->SuperGame = true;
+  UserData->LoadUserData();
+  EXPECT_EQ(UserData->UnlockedTroopIds.size(), GameDataManager->TroopInfoDic.size());
+  EXPECT_EQ(UserData->UnlockedWeaponIds.size(), GameDataManager->WeaponInfoDict.size());
+  EXPECT_THAT(UserData->UnlockedMapIds, ElementsAre(10001, 20001));
+  EXPECT_EQ(UserData->GetMapUnlockedLevel(20001), 1);
+  // Souls open by the weapons that they start with.
+  EXPECT_TRUE(UserData->IsDefaultWeaponUnlocked(103) && UserData->IsDefaultWeaponUnlocked(104));
+  EXPECT_GE(UserData->Coin, 59286);
+  EXPECT_LT(UserData->Coin, 86634);
+}
+
 }  // namespace
 }  // namespace drevomil
