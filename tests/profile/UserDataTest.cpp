@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 
 #include "core/GameHelper.h"
 #include "data/GameDataManager.h"
@@ -272,6 +273,35 @@ TEST_F(UserDataTest, AnyDamagedValueGivesItsDefaultAndTheRestStillLoads) {
     // The rest of the profile is there.
     EXPECT_EQ(UserData->NewRatePanelShowTimes, 3);
     EXPECT_EQ(UserData->LastLevelEnemyCount, 42);
+  }
+}
+
+TEST_F(UserDataTest, EveryKeyOfTheWrongTypeLoadsAsOnAFirstLaunch) {
+  UserData->SaveUserData();
+  const PreferenceValues fresh = Preferences->Values();
+  FillProfile();
+  UserData->SaveUserData();
+  const PreferenceValues filled = Preferences->Values();
+  // The launch count counts on, whether the player is new depends on the date of registration, and the last
+  // map is only ever written.
+  const std::set<std::string_view> dependent = {Texts::PPKey_LoginTimes, Texts::PPKey_IsNewUser,
+                                                Texts::PPKey_LastPlayMapId};
+  for (const auto& [key, value] : filled) {
+    if (dependent.contains(key)) continue;
+    SCOPED_TRACE(key);
+    FillProfile();
+    UserData->SaveUserData();
+    if (std::holds_alternative<std::string>(value)) {
+      Preferences->SetInt(key, 7);
+    } else {
+      Preferences->SetString(key, "?");
+    }
+    ASSERT_TRUE(Preferences->Flush());
+    RelaunchAt(FirstLaunchTime());
+    UserData->SaveUserData();
+    EXPECT_EQ(Preferences->Values().at(key), fresh.at(key));
+    const std::string witness(key == Texts::CoinCount ? Texts::EnergyCount : Texts::CoinCount);
+    EXPECT_EQ(Preferences->Values().at(witness), filled.at(witness));
   }
 }
 
