@@ -31,10 +31,11 @@ bool GuidePanel::PointAtTarget(const Ref<Guide>& guide, const GuideStaticData& d
   return true;
 }
 
-void GuidePanel::PointAtWorldTarget(const Ref<Guide>& guide, const GuideInfo& info) {
+bool GuidePanel::PointAtWorldTarget(const Ref<Guide>& guide, const GuideInfo& info) {
   const std::vector<Vector3>& positions = info.StaticData.WorldTargetPositions;
-  if (!guide || !guide->target || info.ExecuteCount >= static_cast<int>(positions.size())) return;
+  if (!guide || !guide->target || info.ExecuteCount >= static_cast<int>(positions.size())) return false;
   guide->target->Object().SetPosition(WordToCanvasPos(positions[info.ExecuteCount]));
+  return true;
 }
 
 void GuidePanel::TriggerGuide(GuideInfo& info, bool repeat) {
@@ -43,10 +44,7 @@ void GuidePanel::TriggerGuide(GuideInfo& info, bool repeat) {
   if (repeat && guideInstance) {
     const Ref<Guide> guide = guideInstance->GetComponent<Guide>();
     PointAtTarget(guide, data);
-    if (!data.WorldTargetPerfab.empty()) {
-      PointAtWorldTarget(guide, info);
-      if (guide) guide->UpdateTargetCenter();
-    }
+    if (!data.WorldTargetPerfab.empty() && PointAtWorldTarget(guide, info)) guide->UpdateTargetCenter();
   } else {
     if (data.GuidePrefabPath.empty()) return;
     const Prefab overlay = Prefab::Load(data.GuidePrefabPath);

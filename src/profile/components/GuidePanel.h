@@ -29,7 +29,8 @@ class GuidePanel : public Component, public IGuidePresenter {
  private:
   /// Points the overlay's highlight at the control, and says whether there was one to point at.
   bool PointAtTarget(const Ref<Guide>& guide, const GuideStaticData& data) const;
-  static void PointAtWorldTarget(const Ref<Guide>& guide, const GuideInfo& info);
+  /// Points it at the world position of this show, if there is one.
+  static bool PointAtWorldTarget(const Ref<Guide>& guide, const GuideInfo& info);
 };
 
 }  // namespace drevomil
