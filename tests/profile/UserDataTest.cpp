@@ -305,13 +305,24 @@ TEST_F(UserDataTest, EveryKeyOfTheWrongTypeLoadsAsOnAFirstLaunch) {
   }
 }
 
-TEST_F(UserDataTest, TheConfigurationCacheIsAppliedAtTheNextStart) {
-  UserData->WriteCacheValue("inter_cd", "55");
-  UserData->WriteCacheValue("no_such_key", "1");
-  UserData->SaveCacheConfigs();
+TEST_F(UserDataTest, PulledConfigurationIsCachedAndAppliedAtTheNextStart) {
+  dataPort.host = {{"inter_cd", "55"}, {"max_spawn", "0"}};
+  StaticDatas->OnUpdateConfig();
+  EXPECT_EQ(StaticDatas->InsterstitialCD, 55);
+  dataPort.host.clear();
   Relaunch();
   EXPECT_EQ(StaticDatas->InsterstitialCD, 55);
-  EXPECT_EQ(UserData->configValues.at("no_such_key"), "1");
+  EXPECT_EQ(StaticDatas->SpawnEnemyPerWaiter, 1);
+  EXPECT_EQ(UserData->configValues.at("inter_cd"), "55");
+}
+
+TEST_F(UserDataTest, TheGameDataReadsTheProfileThroughItsPort) {
+  UserData->ChangedTouchFactor = true;
+  UserData->TouchMoveFactor = 65;
+  EXPECT_EQ(StaticDatas->TouchMoveFactor(), 65);
+  UserData->VerifyCodeCount = 3;
+  StaticDatas->VerifyCodeCount = 3;
+  EXPECT_FALSE(StaticDatas->IsRealNameVerify());
 }
 
 TEST_F(UserDataTest, GuideStepsUnderWayStartOverAfterTheirPrerequisite) {

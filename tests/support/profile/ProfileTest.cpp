@@ -28,6 +28,11 @@ LocalTime FirstLaunchTime() {
   return local_days(2025y / 3 / 10) + 12h;
 }
 
+std::string QuietDataPort::GetConfigValue(std::string_view key) {
+  const auto found = host.find(key);
+  return found == host.end() ? "" : found->second;
+}
+
 void RecordingProfilePort::LogEvent(std::string_view name, const AnalyticsPairs& pairs) {
   events.push_back(Describe(name, pairs));
 }

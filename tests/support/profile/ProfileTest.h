@@ -2,6 +2,7 @@
 /// at each launch, and ports that record what the profile reports and shows.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@
 
 namespace drevomil {
 
-/// The profile's data port, with a host that has no configuration and a shell and service that do nothing.
+/// The profile's data port, with a host whose configuration the test sets, and a shell and service that do
+/// nothing.
 class QuietDataPort : public ProfileDataPort {
  public:
-  std::string GetConfigValue(std::string_view) override { return ""; }
+  std::string GetConfigValue(std::string_view key) override;
   void OnShellUpdateConfig() override {}
   void ConfigureAntiAddiction(const AntiAddictionConfig&) override {}
+
+  std::map<std::string, std::string, std::less<>> host;
 };
 
 /// Records analytics events as "name key=value ...", and stands in for the hub and its guide panel, which
