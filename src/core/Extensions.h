@@ -1,4 +1,4 @@
-/// Small helpers on values, texts and lists. Those on scene objects are in scene/SceneExtensions.h.
+/// Small helpers on values, texts and lists. Those on scene objects are in SceneExtensions.h.
 #pragma once
 
 #include <iterator>

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "data/GameDataManager.h"
 #include "data/TableReading.h"
 #include "engine/assets/ContentError.h"
@@ -56,6 +58,9 @@ void CheckWaves(const BigMapInfo& map, const std::map<int, TroopInfo*>& troops) 
 }  // namespace
 
 void GameDatas::CheckDatas() const {
+  if (!BigMapInfos || !WeaponInfos || !SoulInfos || !TroopInfos || !PropInfos || !QuestsStaticDatas) {
+    throw std::logic_error("the tables are checked once they have loaded");
+  }
   if (BigMapInfos->empty()) throw ContentError("Datas/BigMapData.json: the game needs at least one map");
   for (std::size_t i = 0; i < BigMapInfos->size(); ++i) {
     const BigMapInfo& map = (*BigMapInfos)[i];

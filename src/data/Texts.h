@@ -75,7 +75,7 @@ inline constexpr std::string_view EventShowEarningsRewardPanel = "EventShowEarni
 inline constexpr std::string_view EventUpdateEnergy = "EventUpdateEnergy";
 inline constexpr std::string_view EventForceTarget = "EventForceTarget";
 
-// Keys of the preference store. Some are kept though nothing uses them any more.
+// Keys of the preference store, some of which nothing uses.
 inline constexpr std::string_view CoinCount = "CoinCount";
 inline constexpr std::string_view EnergyCount = "EnergyCount";
 inline constexpr std::string_view IsEnableVoice = "IsEnableVoice";

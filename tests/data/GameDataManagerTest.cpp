@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/StaticDatas.h"
 #include "engine/assets/ContentError.h"
@@ -41,6 +42,33 @@ TEST_F(GameDataManagerTest, ShippedTablesLoadCheckAndHandOverToTheProfile) {
   for (const WeaponInfo& soul : *GameDataManager->SoulInfos) EXPECT_EQ(soul.level, 1) << soul.ID;
   for (const WeaponInfo& talent : *GameDataManager->TalentInfos) EXPECT_EQ(talent.level, 0) << talent.ID;
   EXPECT_FALSE(GameDataManager->WeaponEvoInfos.empty());
+
+  // The battle hands out these pick-ups by id, and pools them by template name.
+  for (const int id : {800, 801, 802, 808, 1000, 1001, 1002, 1010, 1011}) {
+    EXPECT_NE(GameDataManager->GetPropInfo(id), nullptr) << id;
+  }
+  for (const int id : StaticDatas->EnemyDropPropIds)
+    EXPECT_NE(GameDataManager->GetPropInfo(id), nullptr) << id;
+  std::set<std::string> templates;
+  for (const PropInfo& prop : *GameDataManager->PropInfos) {
+    EXPECT_TRUE(templates.insert(prop.Prefab).second) << prop.Prefab;
+  }
+
+  // The guide needs every quest still open after the first battle, and a hard level comes after its map.
+  std::set<int> openMaps(StaticDatas->DefaultMapIds.begin(), StaticDatas->DefaultMapIds.end());
+  for (const QuestsStaticData& quest : *GameDataManager->QuestsStaticDatas) {
+    EXPECT_FALSE(quest.Conditions.empty()) << quest.Id;
+    for (const QuestRewardInfo& reward : quest.Rewards) {
+      if (reward.Type == RewardType::Map) openMaps.insert(reward.Id);
+    }
+  }
+  for (const QuestsStaticData& quest : *GameDataManager->QuestsStaticDatas) {
+    for (const QuestRewardInfo& reward : quest.Rewards) {
+      if (reward.Type == RewardType::Hard) {
+        EXPECT_TRUE(openMaps.contains(reward.Id)) << quest.Id;
+      }
+    }
+  }
 }
 
 TEST_F(GameDataManagerTest, ActorRowsKeepDefaultsIgnoreUnknownKeysAndFoldTheirFeatures) {

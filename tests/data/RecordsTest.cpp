@@ -61,8 +61,9 @@ TEST_F(RecordsTest, RecordsThatNothingReadsStillParse) {
 
   WriteContent("Datas/Rescues.json", R"([{"Id": 2, "MaxLevelReward": {"Type": "Coin", "Count": 5}}])");
   const auto rescues = GameHelper::ReadDataServiceRequest<std::vector<RescueInfo>>("Datas/Rescues");
-  EXPECT_EQ(rescues[0].MaxLevelReward.Type, RewardType::Coin);
-  EXPECT_FALSE(rescues[0].MaxLevelReward.GiftBagRewards);
+  ASSERT_TRUE(rescues[0].MaxLevelReward);
+  EXPECT_EQ(rescues[0].MaxLevelReward->Type, RewardType::Coin);
+  EXPECT_FALSE(rescues[0].MaxLevelReward->GiftBagRewards);
   EXPECT_EQ(OverrideProbInfo().AssignFactor, -1);
   EXPECT_EQ(InterveneReward().EnemyMaxCount, -1);
 }

@@ -72,6 +72,15 @@ TEST_F(StaticDatasTest, AnUpdatePullsEveryKeyCachesWhatCameAndTellsTheShellAndTh
                                                             .codeVerify = true,
                                                             .realNameDuration = -1,
                                                             .serverVerify = true}));
+
+  // A host that answers nothing changes nothing, yet the cache is saved and both are told again.
+  dataPort.host.clear();
+  dataPort.calls.clear();
+  StaticDatas->OnUpdateConfig();
+  EXPECT_EQ(StaticDatas->PlayerReliveWaitTime, 12.f);
+  EXPECT_EQ(dataPort.cache.size(), 2u);
+  EXPECT_THAT(dataPort.calls, ElementsAre("load cache", "save cache", "shell"));
+  EXPECT_EQ(dataPort.antiAddiction.size(), 2u);
 }
 
 TEST_F(StaticDatasTest, TurningTheServiceOffHandsItEveryFeatureOffOnce) {

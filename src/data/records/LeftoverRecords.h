@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,7 @@ struct RescueInfo {
   float Prob = 0;
   int CollectionBuffId = 0;
   std::vector<drevomil::BuffParameterInjectionInfo> BuffInjections;
-  drevomil::RewardInfo MaxLevelReward;
+  std::optional<RewardInfo> MaxLevelReward;
 };
 
 struct ScopeInfo {

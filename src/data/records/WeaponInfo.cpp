@@ -23,7 +23,7 @@ std::string Seconds(float milliseconds) {
 }
 
 void LogLevelChange(const WeaponInfo& info, int target) {
-  Log::Info("{}: level is {} : to level {}", info.name, info.level, target);
+  Log::Warning("{}: level is {} : to level {}", info.name, info.level, target);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ bool WeaponInfo::UpdateWeaponLevel(int toLevel, const EquipStatsSink& owner) {
   // A row at level 0 lies below the first level; it is raised as if from level 1.
   for (int k = std::max(level, 1); k < target; ++k) {
     const WeaponLevelInfo& entry = (*levels)[k - 1];
-    Log::Info("{} apple : to level {}", name, k);
+    Log::Warning("{} apple : to level {}", name, k);
     ApplyLevelData(entry);
     if (owner && weaponType == WeaponType::Equip) owner(entry);
   }
@@ -130,11 +130,11 @@ int WeaponInfo::GetTalentUpgradeCost(int total) const {
 
 std::string WeaponInfo::GetNextLevelDesc(int currentLevel) const {
   if (!levels || currentLevel < 1 || EntryCount() < currentLevel) {
-    Log::Info("{}: level is {} next level not exist", name, currentLevel);
+    Log::Warning("{}: level is {} next level not exist", name, currentLevel);
     return "";
   }
   const WeaponLevelInfo& e = (*levels)[currentLevel - 1];
-  Log::Info("{}: level is {} : to level {}", name, level, WriteTableValue(e).dump());
+  Log::Warning("{}: level is {} : to level {}", name, level, WriteTableValue(e).dump());
 
   using MathUtils::ToPercentString;
   std::string text;
