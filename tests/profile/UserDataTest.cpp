@@ -360,8 +360,8 @@ TEST_F(UserDataTest, TheDeveloperSwitchOpensEverything) {
   UserData->LoadUserData();
   EXPECT_EQ(UserData->UnlockedTroopIds.size(), GameDataManager->TroopInfoDic.size());
   EXPECT_EQ(UserData->UnlockedWeaponIds.size(), GameDataManager->WeaponInfoDict.size());
-  EXPECT_THAT(UserData->UnlockedMapIds, ElementsAre(10001, 20001));
-  EXPECT_EQ(UserData->GetMapUnlockedLevel(20001), 1);
+  EXPECT_EQ(UserData->UnlockedMapIds.size(), GameDataManager->BigMapInfoDic.size());
+  for (const int id : UserData->UnlockedMapIds) EXPECT_EQ(UserData->GetMapUnlockedLevel(id), 1) << id;
   // Souls open by the weapons that they start with.
   EXPECT_TRUE(UserData->IsDefaultWeaponUnlocked(103) && UserData->IsDefaultWeaponUnlocked(104));
   EXPECT_GE(UserData->Coin, 59286);
