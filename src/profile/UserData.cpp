@@ -175,7 +175,8 @@ void PlayerProfile::LoadUserData() {
   NewUnlockQuestIds = ReadObject<std::vector<int>>(Texts::PPKey_NewUnlockQuestIds);
   LoadGuideInfoDic();
   LoadTalentLevelDic();
-  if (StoredDate::DayOfMonth(LastLoginDate) != StoredDate::DayOfMonth(CurrentLoginDate)) RefreshDailyData();
+  // A whole date, so that a launch a month later to the day is a new day too.
+  if (!StoredDate::IsSameDay(LastLoginDate, CurrentLoginDate)) RefreshDailyData();
   LevelPassCountDic = ReadObject<std::map<int, int>>(Texts::PPKey_LevelPassCount);
   LevelPassTimeDic = ReadObject<std::map<int, int>>(Texts::PPKey_LevelPassTime);
   TroopVideoSeenCountDic = ReadObject<std::map<int, int>>(Texts::PPKey_TroopVideoSeenCountDic);
@@ -290,7 +291,7 @@ void PlayerProfile::LoadTalentLevelDic() {
     }
     // A level the talent cannot have counts as none bought.
     if (found->second < 0 || found->second > talent->GetMaxLevel()) found->second = 0;
-    talent->UpdateTalentLevel(found->second);
+    if (found->second > talent->level) talent->UpdateTalentLevel(found->second);
   }
   for (const auto& [id, level] : TalentLevelDict)
     TalentBuyTimes = SaturatingAdd(TalentBuyTimes, std::max(0, level));
