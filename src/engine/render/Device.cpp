@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -106,6 +107,16 @@ Program Link(const Shader* shader) {
     program.values.emplace(text, Uniform{glGetUniformLocation(program.name, uniformName), type});
   }
   return program;
+}
+
+/// A shader that does not build is told of once; what it would have drawn is left out.
+Program LinkOrComplain(const Shader* shader) {
+  try {
+    return Link(shader);
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}", error.what());
+    return {};
+  }
 }
 
 void SetUniform(const Uniform& uniform, const Vector4& v) {
@@ -249,8 +260,9 @@ void Device::Draw(const Frame& frame) {
     const Paint& paint = call.paint;
     const Shader* shader = paint.material ? paint.material->shader.get() : nullptr;
     auto found = gl.programs.find(shader);
-    if (found == gl.programs.end()) found = gl.programs.emplace(shader, Link(shader)).first;
+    if (found == gl.programs.end()) found = gl.programs.emplace(shader, LinkOrComplain(shader)).first;
     const Program& program = found->second;
+    if (!program.name) continue;
     glUseProgram(program.name);
     const glm::mat4& projection = paint.overlay ? frame.screenProjection : frame.viewProjection;
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
