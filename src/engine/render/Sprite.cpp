@@ -166,23 +166,33 @@ Asset<Sprite> Sprite::Load(const ResourceFile& file) {
   return sprite;
 }
 
-void Sprite::Rasterise(SpriteUse use, float scale) const {
-  Raster& raster = rasters_[static_cast<int>(use)];
-  float level = RasterLevel(scale);
+float Sprite::RasterScale(SpriteUse use, float scale) const {
   const int largest =
       use == SpriteUse::Repeating ? kLargestRepeating : Atlas::kPageSize - 2 * Atlas::kPadding;
-  bool capped = false;
-  if (std::max(size_.x, size_.y) * level > largest) {
-    level = largest / std::max(size_.x, size_.y);
-    capped = true;
+  const float cap = largest / std::max(size_.x, size_.y);
+  return std::min(RasterLevel(scale), cap);
+}
+
+const SpriteRegion& Sprite::Region(SpriteUse use, float scale) const {
+  std::map<float, Raster>& rasters = rasters_[static_cast<int>(use)];
+  const float wanted = RasterScale(use, scale);
+  // Mipmaps shrink a repeating picture, so the largest yet serves all that are smaller. Those that it
+  // outgrew are kept, since the frame being built may still name their textures.
+  if (use == SpriteUse::Repeating && !rasters.empty() && rasters.rbegin()->first >= wanted) {
+    return rasters.rbegin()->second.region;
   }
-  const Vector2Int pixels = glm::max(Vector2Int(1), Vector2Int(glm::ceil(size_ * level)));
+  const auto found = rasters.find(wanted);
+  return found != rasters.end() ? found->second.region : Rasterise(use, wanted).region;
+}
+
+const Sprite::Raster& Sprite::Rasterise(SpriteUse use, float rasterScale) const {
+  Raster raster;
+  const Vector2Int pixels = glm::max(Vector2Int(1), Vector2Int(glm::ceil(size_ * rasterScale)));
   const std::vector<std::uint8_t> texels = Rasterize(svg_, pixels, path_);
   if (use == SpriteUse::Repeating) {
     const int mips = 1 + static_cast<int>(std::floor(std::log2(std::max(pixels.x, pixels.y))));
     raster.texture = std::make_shared<Texture>(pixels, TextureFormat::Rgba, mips, true);
     raster.texture->Write({0, 0}, pixels, texels);
-    raster.region = {};
     raster.region.texture = raster.texture.get();
     raster.region.uvOrigin = {0, 0};
     raster.region.uvSpan = {1, 1};
@@ -190,7 +200,7 @@ void Sprite::Rasterise(SpriteUse use, float scale) const {
     raster.region = Atlas::Place(use, pixels, texels, raster.texture);
   }
   Outline(raster.region, pixels, texels);
-  raster.sharpUpTo = capped ? INFINITY : level;
+  return rasters_[static_cast<int>(use)][rasterScale] = std::move(raster);
 }
 
 }  // namespace drevomil
