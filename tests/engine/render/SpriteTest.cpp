@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/Application.h"
 #include "engine/assets/ContentError.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "support/engine/EngineTest.h"
 
@@ -73,6 +75,36 @@ TEST_F(SpriteTest, RasterisesSharperWhenDrawnLargerAndFindsWhatIsPainted) {
   const SpriteRegion tile = sprite->Region(SpriteUse::Repeating, 1);
   EXPECT_NE(tile.texture, large.texture);
   EXPECT_EQ(tile.texture->Size(), Vector2Int(64, 32));
+}
+
+TEST_F(SpriteTest, ADrawingLargerThanAnAtlasPageIsRasterisedAsLargeAsFits) {
+  WriteContent(
+      "Test/Huge.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="1000"><rect width="4000" height="1000" fill="#fff"/></svg>)");
+  const Asset<Sprite> sprite = Resources::Load<Sprite>("Test/Huge");
+  const SpriteRegion& region = sprite->Region(SpriteUse::World, 1);
+  ASSERT_NE(region.texture, nullptr);
+  const Vector2 texels = region.uvSpan * Vector2(region.texture->Size());
+  EXPECT_LE(texels.x, region.texture->Size().x);
+  EXPECT_NEAR(texels.x / texels.y, 4, 0.01f);
+  EXPECT_EQ(&sprite->Region(SpriteUse::World, 8), &region);
+}
+
+class GraphicsLifecycleTest : public EngineTest {};
+
+TEST_F(GraphicsLifecycleTest, BuildsWithoutStartingAndRefusesToDrawTwiceOrUnstarted) {
+  EXPECT_FALSE(Graphics::IsRunning());
+  EXPECT_NO_THROW(Graphics::BuildFrame());
+  EXPECT_THROW(Graphics::Capture(), std::logic_error);
+  EXPECT_THROW(Graphics::Start(), std::runtime_error);
+  Graphics::StartOffscreen();
+  EXPECT_THROW(Graphics::StartOffscreen(), std::logic_error);
+  EXPECT_EQ(Graphics::Capture().size, Screen::Size());
+  Graphics::Stop();
+  EXPECT_FALSE(Graphics::IsRunning());
+  // A run may start again after it stopped.
+  Graphics::StartOffscreen();
+  EXPECT_TRUE(Graphics::IsRunning());
 }
 
 }  // namespace
