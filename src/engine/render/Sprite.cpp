@@ -39,8 +39,10 @@ std::vector<float> Numbers(const std::string& text, const ResourceFile& file, st
 }
 
 float Number(const std::string& tag, std::string_view name, const ResourceFile& file) {
-  const std::optional<std::string> text = Attribute(tag, name);
+  std::optional<std::string> text = Attribute(tag, name);
   if (!text) throw ContentError(file.name + ": the <svg> element has no " + std::string(name));
+  // Drawing programs often write the unit, which here is always the pixel.
+  if (text->ends_with("px")) text->resize(text->size() - 2);
   const std::vector<float> numbers = Numbers(*text, file, name);
   if (numbers.size() != 1 || !(numbers[0] > 0)) {
     throw ContentError(file.name + ": " + std::string(name) + " must be one positive number");
