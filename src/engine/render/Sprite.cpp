@@ -50,9 +50,13 @@ float Number(const std::string& tag, std::string_view name, const ResourceFile& 
   return numbers[0];
 }
 
-/// The next power of two at or above the scale.
+/// Raster scales go up in steps of a half power of two, so that a picture is never shrunk by more than that
+/// on the screen, where its ink lines would flicker.
+constexpr float kStepsPerDoubling = 2;
+
 float RasterLevel(float scale) {
-  return std::max(kCoarsestScale, std::exp2(std::ceil(std::log2(std::max(scale, kCoarsestScale)))));
+  const float steps = std::ceil(std::log2(std::max(scale, kCoarsestScale)) * kStepsPerDoubling - 1e-4f);
+  return std::max(kCoarsestScale, std::exp2(steps / kStepsPerDoubling));
 }
 
 /// RGBA with premultiplied alpha, rows from the bottom up.

@@ -70,10 +70,10 @@ TEST_F(SpriteTest, RasterisesSharperWhenDrawnLargerAndFindsWhatIsPainted) {
   }
   // The same raster serves up to its sharpness; beyond, a larger one is made, and what is drawn small
   // again is sampled from the small one.
-  EXPECT_EQ(sprite->Region(SpriteUse::World, 0.4f).uvSpan, small.uvSpan);
+  EXPECT_EQ(sprite->Region(SpriteUse::World, 0.45f).uvSpan, small.uvSpan);
   const SpriteRegion large = sprite->Region(SpriteUse::World, 2);
   EXPECT_NEAR(large.uvSpan.x / small.uvSpan.x, 4, 1e-4f);
-  EXPECT_EQ(sprite->Region(SpriteUse::World, 0.3f).uvOrigin, small.uvOrigin);
+  EXPECT_EQ(sprite->Region(SpriteUse::World, 0.5f).uvOrigin, small.uvOrigin);
   // Repeating sprites have a texture of their own.
   const SpriteRegion tile = sprite->Region(SpriteUse::Repeating, 1);
   EXPECT_NE(tile.texture, large.texture);
