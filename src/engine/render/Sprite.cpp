@@ -3,7 +3,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
-#include <regex>
 #include <sstream>
 
 #include "engine/assets/ContentError.h"
@@ -21,11 +20,35 @@ constexpr std::uint8_t kPaintedAlpha = 8;
 inline constexpr Vector2 kStandingPivot{128, 244};
 inline constexpr float kStandingSide = 256;
 
-std::optional<std::string> Attribute(const std::string& tag, std::string_view name) {
-  const std::regex pattern(std::string("\\s") + std::string(name) + "\\s*=\\s*\"([^\"]*)\"");
-  std::smatch match;
-  if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-  return match[1].str();
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+/// The value of an attribute of one element's opening tag, quoted either way.
+std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !IsSpace(tag[at - 1])) continue;
+    std::size_t next = at + name.size();
+    while (next < tag.size() && IsSpace(tag[next])) ++next;
+    if (next >= tag.size() || tag[next] != '=') continue;
+    do ++next;
+    while (next < tag.size() && IsSpace(tag[next]));
+    if (next >= tag.size() || (tag[next] != '"' && tag[next] != '\'')) continue;
+    const std::size_t end = tag.find(tag[next], next + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(tag.substr(next + 1, end - next - 1));
+  }
+  return std::nullopt;
+}
+
+/// The opening tag of the root <svg> element.
+std::optional<std::string_view> RootTag(std::string_view svg) {
+  for (std::size_t at = svg.find("<svg"); at != std::string_view::npos; at = svg.find("<svg", at + 1)) {
+    const std::size_t after = at + 4;
+    if (after < svg.size() && !IsSpace(svg[after]) && svg[after] != '>') continue;
+    const std::size_t end = svg.find('>', after);
+    if (end == std::string_view::npos) return std::nullopt;
+    return svg.substr(at, end - at + 1);
+  }
+  return std::nullopt;
 }
 
 std::vector<float> Numbers(const std::string& text, const ResourceFile& file, std::string_view name) {
@@ -142,11 +165,9 @@ Asset<Sprite> Sprite::Load(const ResourceFile& file) {
   auto sprite = std::make_shared<Sprite>();
   sprite->path_ = file.path;
   sprite->svg_ = file.Read();
-  std::smatch match;
-  static const std::regex root("<svg\\b[^>]*>");
-  if (!std::regex_search(sprite->svg_, match, root))
-    throw ContentError(file.name + ": there is no <svg> element");
-  const std::string tag = match[0].str();
+  const std::optional<std::string_view> root = RootTag(sprite->svg_);
+  if (!root) throw ContentError(file.name + ": there is no <svg> element");
+  const std::string tag(*root);
   sprite->size_ = {Number(tag, "width", file), Number(tag, "height", file)};
   if (const auto ppu = Attribute(tag, "data-pixels-per-unit"))
     sprite->pixelsPerUnit_ = Number(tag, "data-pixels-per-unit", file);

@@ -19,7 +19,7 @@ constexpr std::string_view kSquare =
 TEST_F(SpriteTest, ReadsItsSizePivotAndBorderFromTheRoot) {
   WriteContent("Test/Plain.svg", fmt::format(kSquare, ""));
   WriteContent("Test/Units.svg",
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64px" height="32px"></svg>)");
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64px" height='32'></svg>)");
   EXPECT_EQ(Resources::Load<Sprite>("Test/Units")->Size(), Vector2(64, 32));
   WriteContent("Test/Marked.svg",
                fmt::format(kSquare, R"(data-pivot="16 8" data-pixels-per-unit="32" data-border="1 2 3 4")"));
