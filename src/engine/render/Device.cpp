@@ -37,6 +37,8 @@ void main() {
 }
 )";
 
+constexpr std::uint32_t kIndicesPerHandOver = 3 * 1500;
+
 struct Uniform {
   GLint location;
   GLenum type;
@@ -287,8 +289,15 @@ void Device::Draw(const Frame& frame) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(std::size_t{call.firstIndex} * sizeof(std::uint32_t)));
+    // A software device sets up triangles on this thread and fills them on others, once they are flushed:
+    // handing them over in parts lets the filling start while the rest is set up.
+    for (std::uint32_t done = 0; done < call.indexCount; done += kIndicesPerHandOver) {
+      const std::uint32_t count = std::min(kIndicesPerHandOver, call.indexCount - done);
+      glDrawElements(
+          GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+          reinterpret_cast<const void*>(std::size_t{call.firstIndex + done} * sizeof(std::uint32_t)));
+      if (done + count < call.indexCount) glFlush();
+    }
   }
   glDisable(GL_SCISSOR_TEST);
 }
