@@ -29,10 +29,13 @@ constexpr Kind kKinds[] = {
     {"Art/Figures/Bat", "Meshes/Hover", 1.5f},     {"Art/Figures/Scorpion", "Meshes/Prowl", 1.7f},
 };
 
-void AddCamera() {
+/// Framed as the battle is: 15 units above the hero and 7.65 behind, looking at him.
+Ref<Camera> AddCamera() {
   const Ref<SceneObject> camera = SceneObject::Create("Camera");
-  camera->SetPositionAndRotation({0, 20, -14.5f}, Euler(52, 0, 0));
-  camera->AddComponent<Camera>()->fieldOfView = 42;
+  camera->SetPositionAndRotation({0, 15, -7.65f}, Euler(63, 0, 0));
+  const Ref<Camera> lens = camera->AddComponent<Camera>();
+  lens->fieldOfView = 60;
+  return lens;
 }
 
 void AddGround() {
@@ -46,11 +49,14 @@ void AddGround() {
   renderer->sortingLayer = SortingLayer::Ground;
 }
 
-/// Spread over what the camera sees of the ground, some turned each way.
-void AddFigure(const Kind& kind, RandomGenerator& random) {
+/// Spread evenly over the screen, standing on the ground, some turned each way.
+void AddFigure(const Kind& kind, const Camera& camera, RandomGenerator& random) {
+  constexpr float kMargin = 0.04f;
+  const Ray ray =
+      camera.ViewportPointToRay({random.Range(kMargin, 1 - kMargin), random.Range(kMargin, 1 - kMargin)});
+  const Vector3 feet = ray.PointAt(-ray.origin.y / ray.direction.y);
   const Ref<SceneObject> figure = SceneObject::Create(kind.sprite);
-  figure->SetPositionAndRotation({random.Range(-5.f, 5.f), 0, random.Range(-7.f, 14.f)},
-                                 Yaw(random.Value() < 0.5f ? 90 : -90));
+  figure->SetPositionAndRotation(feet, Yaw(random.Value() < 0.5f ? 90 : -90));
   const Ref<MeshAnimator> animator = figure->AddComponent<MeshAnimator>();
   animator->animation = Resources::Load<MeshAnimation>(kind.style);
   animator->speed = random.Range(0.8f, 1.2f);
@@ -70,10 +76,10 @@ void AddFigure(const Kind& kind, RandomGenerator& random) {
 }
 
 void AddCrowd(int count) {
-  AddCamera();
+  const Ref<Camera> camera = AddCamera();
   AddGround();
   RandomGenerator random(7);
-  for (int i = 0; i < count; ++i) AddFigure(kKinds[i % std::size(kKinds)], random);
+  for (int i = 0; i < count; ++i) AddFigure(kKinds[i % std::size(kKinds)], *camera, random);
 }
 
 void Report(benchmark::State& state, const FrameStats& stats) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -35,6 +36,8 @@ void main() {
   gl_Position = _ViewProjection * vec4(position, 1.0);
 }
 )";
+
+constexpr std::uint32_t kIndicesPerHandOver = 3 * 1500;
 
 struct Uniform {
   GLint location;
@@ -106,6 +109,16 @@ Program Link(const Shader* shader) {
     program.values.emplace(text, Uniform{glGetUniformLocation(program.name, uniformName), type});
   }
   return program;
+}
+
+/// A shader that does not build is told of once; what it would have drawn is left out.
+Program LinkOrComplain(const Shader* shader) {
+  try {
+    return Link(shader);
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}", error.what());
+    return {};
+  }
 }
 
 void SetUniform(const Uniform& uniform, const Vector4& v) {
@@ -249,8 +262,9 @@ void Device::Draw(const Frame& frame) {
     const Paint& paint = call.paint;
     const Shader* shader = paint.material ? paint.material->shader.get() : nullptr;
     auto found = gl.programs.find(shader);
-    if (found == gl.programs.end()) found = gl.programs.emplace(shader, Link(shader)).first;
+    if (found == gl.programs.end()) found = gl.programs.emplace(shader, LinkOrComplain(shader)).first;
     const Program& program = found->second;
+    if (!program.name) continue;
     glUseProgram(program.name);
     const glm::mat4& projection = paint.overlay ? frame.screenProjection : frame.viewProjection;
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
@@ -275,8 +289,15 @@ void Device::Draw(const Frame& frame) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(std::size_t{call.firstIndex} * sizeof(std::uint32_t)));
+    // A software device sets up triangles on this thread and fills them on others, once they are flushed:
+    // handing them over in parts lets the filling start while the rest is set up.
+    for (std::uint32_t done = 0; done < call.indexCount; done += kIndicesPerHandOver) {
+      const std::uint32_t count = std::min(kIndicesPerHandOver, call.indexCount - done);
+      glDrawElements(
+          GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+          reinterpret_cast<const void*>(std::size_t{call.firstIndex + done} * sizeof(std::uint32_t)));
+      if (done + count < call.indexCount) glFlush();
+    }
   }
   glDisable(GL_SCISSOR_TEST);
 }

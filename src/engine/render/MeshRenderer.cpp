@@ -8,7 +8,7 @@ namespace {
 
 /// The light from above that `lit` faces are shaded by.
 const Vector3 kTowardLight = Normalized(Vector3(-0.35f, 1, -0.5f));
-constexpr float kShadowSide = 0.55f;
+constexpr float kShadowSide = 0.4f;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/animation/Tintable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Shapes.h"
 #include "engine/render/Material.h"
@@ -32,10 +33,14 @@ struct Sphere {
   float radius = 0;
 };
 
-/// Drawn by layer, then by order, then from far to near along the ground.
-class Renderer : public Component {
+/// Drawn by layer, then by order, then from far to near along the ground. Animation clips colour it through
+/// `Tintable`.
+class Renderer : public Component, public Tintable {
  public:
   static void Describe(Schema& schema);
+
+  Color Tint() const override { return color; }
+  void SetTint(const Color& value) override { color = value; }
 
   /// Round all that it draws, in the world; for what faces the camera, as if it did not.
   virtual Bounds WorldBounds() const = 0;

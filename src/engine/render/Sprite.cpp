@@ -3,7 +3,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
-#include <regex>
 #include <sstream>
 
 #include "engine/assets/ContentError.h"
@@ -21,11 +20,35 @@ constexpr std::uint8_t kPaintedAlpha = 8;
 inline constexpr Vector2 kStandingPivot{128, 244};
 inline constexpr float kStandingSide = 256;
 
-std::optional<std::string> Attribute(const std::string& tag, std::string_view name) {
-  const std::regex pattern(std::string("\\s") + std::string(name) + "\\s*=\\s*\"([^\"]*)\"");
-  std::smatch match;
-  if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-  return match[1].str();
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+/// The value of an attribute of one element's opening tag, quoted either way.
+std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !IsSpace(tag[at - 1])) continue;
+    std::size_t next = at + name.size();
+    while (next < tag.size() && IsSpace(tag[next])) ++next;
+    if (next >= tag.size() || tag[next] != '=') continue;
+    do ++next;
+    while (next < tag.size() && IsSpace(tag[next]));
+    if (next >= tag.size() || (tag[next] != '"' && tag[next] != '\'')) continue;
+    const std::size_t end = tag.find(tag[next], next + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(tag.substr(next + 1, end - next - 1));
+  }
+  return std::nullopt;
+}
+
+/// The opening tag of the root <svg> element.
+std::optional<std::string_view> RootTag(std::string_view svg) {
+  for (std::size_t at = svg.find("<svg"); at != std::string_view::npos; at = svg.find("<svg", at + 1)) {
+    const std::size_t after = at + 4;
+    if (after < svg.size() && !IsSpace(svg[after]) && svg[after] != '>') continue;
+    const std::size_t end = svg.find('>', after);
+    if (end == std::string_view::npos) return std::nullopt;
+    return svg.substr(at, end - at + 1);
+  }
+  return std::nullopt;
 }
 
 std::vector<float> Numbers(const std::string& text, const ResourceFile& file, std::string_view name) {
@@ -39,8 +62,10 @@ std::vector<float> Numbers(const std::string& text, const ResourceFile& file, st
 }
 
 float Number(const std::string& tag, std::string_view name, const ResourceFile& file) {
-  const std::optional<std::string> text = Attribute(tag, name);
+  std::optional<std::string> text = Attribute(tag, name);
   if (!text) throw ContentError(file.name + ": the <svg> element has no " + std::string(name));
+  // Drawing programs often write the unit, which here is always the pixel.
+  if (text->ends_with("px")) text->resize(text->size() - 2);
   const std::vector<float> numbers = Numbers(*text, file, name);
   if (numbers.size() != 1 || !(numbers[0] > 0)) {
     throw ContentError(file.name + ": " + std::string(name) + " must be one positive number");
@@ -48,9 +73,13 @@ float Number(const std::string& tag, std::string_view name, const ResourceFile& 
   return numbers[0];
 }
 
-/// The next power of two at or above the scale.
+/// Raster scales go up in steps of a half power of two, so that a picture is never shrunk by more than that
+/// on the screen, where its ink lines would flicker.
+constexpr float kStepsPerDoubling = 2;
+
 float RasterLevel(float scale) {
-  return std::max(kCoarsestScale, std::exp2(std::ceil(std::log2(std::max(scale, kCoarsestScale)))));
+  const float steps = std::ceil(std::log2(std::max(scale, kCoarsestScale)) * kStepsPerDoubling - 1e-4f);
+  return std::max(kCoarsestScale, std::exp2(steps / kStepsPerDoubling));
 }
 
 /// RGBA with premultiplied alpha, rows from the bottom up.
@@ -136,11 +165,9 @@ Asset<Sprite> Sprite::Load(const ResourceFile& file) {
   auto sprite = std::make_shared<Sprite>();
   sprite->path_ = file.path;
   sprite->svg_ = file.Read();
-  std::smatch match;
-  static const std::regex root("<svg\\b[^>]*>");
-  if (!std::regex_search(sprite->svg_, match, root))
-    throw ContentError(file.name + ": there is no <svg> element");
-  const std::string tag = match[0].str();
+  const std::optional<std::string_view> root = RootTag(sprite->svg_);
+  if (!root) throw ContentError(file.name + ": there is no <svg> element");
+  const std::string tag(*root);
   sprite->size_ = {Number(tag, "width", file), Number(tag, "height", file)};
   if (const auto ppu = Attribute(tag, "data-pixels-per-unit"))
     sprite->pixelsPerUnit_ = Number(tag, "data-pixels-per-unit", file);
@@ -166,23 +193,33 @@ Asset<Sprite> Sprite::Load(const ResourceFile& file) {
   return sprite;
 }
 
-void Sprite::Rasterise(SpriteUse use, float scale) const {
-  Raster& raster = rasters_[static_cast<int>(use)];
-  float level = RasterLevel(scale);
+float Sprite::RasterScale(SpriteUse use, float scale) const {
   const int largest =
       use == SpriteUse::Repeating ? kLargestRepeating : Atlas::kPageSize - 2 * Atlas::kPadding;
-  bool capped = false;
-  if (std::max(size_.x, size_.y) * level > largest) {
-    level = largest / std::max(size_.x, size_.y);
-    capped = true;
+  const float cap = largest / std::max(size_.x, size_.y);
+  return std::min(RasterLevel(scale), cap);
+}
+
+const SpriteRegion& Sprite::Region(SpriteUse use, float scale) const {
+  std::map<float, Raster>& rasters = rasters_[static_cast<int>(use)];
+  const float wanted = RasterScale(use, scale);
+  // Mipmaps shrink a repeating picture, so the largest yet serves all that are smaller. Those that it
+  // outgrew are kept, since the frame being built may still name their textures.
+  if (use == SpriteUse::Repeating && !rasters.empty() && rasters.rbegin()->first >= wanted) {
+    return rasters.rbegin()->second.region;
   }
-  const Vector2Int pixels = glm::max(Vector2Int(1), Vector2Int(glm::ceil(size_ * level)));
+  const auto found = rasters.find(wanted);
+  return found != rasters.end() ? found->second.region : Rasterise(use, wanted).region;
+}
+
+const Sprite::Raster& Sprite::Rasterise(SpriteUse use, float rasterScale) const {
+  Raster raster;
+  const Vector2Int pixels = glm::max(Vector2Int(1), Vector2Int(glm::ceil(size_ * rasterScale)));
   const std::vector<std::uint8_t> texels = Rasterize(svg_, pixels, path_);
   if (use == SpriteUse::Repeating) {
     const int mips = 1 + static_cast<int>(std::floor(std::log2(std::max(pixels.x, pixels.y))));
     raster.texture = std::make_shared<Texture>(pixels, TextureFormat::Rgba, mips, true);
     raster.texture->Write({0, 0}, pixels, texels);
-    raster.region = {};
     raster.region.texture = raster.texture.get();
     raster.region.uvOrigin = {0, 0};
     raster.region.uvSpan = {1, 1};
@@ -190,7 +227,7 @@ void Sprite::Rasterise(SpriteUse use, float scale) const {
     raster.region = Atlas::Place(use, pixels, texels, raster.texture);
   }
   Outline(raster.region, pixels, texels);
-  raster.sharpUpTo = capped ? INFINITY : level;
+  return rasters_[static_cast<int>(use)][rasterScale] = std::move(raster);
 }
 
 }  // namespace drevomil

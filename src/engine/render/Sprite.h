@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,22 +60,20 @@ class Sprite {
   /// Left, bottom, right and top, in the drawing's pixels.
   Vector4 Border() const { return border_; }
 
-  /// A raster that is sharp where one pixel of the drawing covers `scale` pixels of the screen. Ask anew for
-  /// every frame, and only to draw: rasterising takes milliseconds.
-  const SpriteRegion& Region(SpriteUse use, float scale) const {
-    const Raster& raster = rasters_[static_cast<int>(use)];
-    if (!raster.region.texture || scale > raster.sharpUpTo) Rasterise(use, scale);
-    return raster.region;
-  }
+  /// A raster that is sharp where one pixel of the drawing covers `scale` pixels of the screen, and not much
+  /// larger, so that what is drawn small is not sampled from a large picture. Ask anew for every frame, and
+  /// only to draw: rasterising takes milliseconds. The reference lasts as long as the sprite.
+  const SpriteRegion& Region(SpriteUse use, float scale) const;
 
  private:
   struct Raster {
     SpriteRegion region;
-    float sharpUpTo = 0;
     std::shared_ptr<Texture> texture;
   };
 
-  void Rasterise(SpriteUse use, float scale) const;
+  /// Power-of-two scales, or for a repeating sprite the largest asked for, which its mipmaps shrink.
+  float RasterScale(SpriteUse use, float scale) const;
+  const Raster& Rasterise(SpriteUse use, float rasterScale) const;
 
   std::string path_;
   std::string svg_;
@@ -82,7 +81,8 @@ class Sprite {
   Vector2 pivot_{0.5f, 0.5f};
   Vector4 border_;
   float pixelsPerUnit_ = 128;
-  mutable std::array<Raster, static_cast<int>(SpriteUse::Count)> rasters_;
+  /// By use, then by raster scale.
+  mutable std::array<std::map<float, Raster>, static_cast<int>(SpriteUse::Count)> rasters_;
 };
 
 }  // namespace drevomil

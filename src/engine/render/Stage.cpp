@@ -120,7 +120,10 @@ void Stage::BuildWorld(Frame& frame, FrameStats& stats) {
 }
 
 void Stage::BuildOverlay(Frame& frame) {
-  frame.screenProjection = glm::orthoLH_NO(0.f, float(frame.size.x), 0.f, float(frame.size.y), -1.f, 1.f);
+  // Renderers under a canvas keep their objects' depth, which must not clip them.
+  constexpr float kDeepest = 1e6f;
+  frame.screenProjection =
+      glm::orthoLH_NO(0.f, float(frame.size.x), 0.f, float(frame.size.y), -kDeepest, kDeepest);
   if (painters.empty()) return;
   Brush brush(frame, View::Flat(frame.size), true);
   overlayBrush_ = &brush;

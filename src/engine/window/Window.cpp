@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/window/Input.h"
 #include "engine/window/Video.h"
 
@@ -228,10 +229,13 @@ void Window::HandleWindowEvent(Engine& engine, int event) {
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       minimised_ = true;
+      // Nobody sees the frames meanwhile.
+      if (Graphics::IsRunning()) Graphics::SetMode(DrawMode::OnRequest);
       engine.SetPaused(true);
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
+      if (minimised_ && Graphics::IsRunning()) Graphics::SetMode(DrawMode::EveryFrame);
       minimised_ = false;
       engine.SetPaused(false);
       break;

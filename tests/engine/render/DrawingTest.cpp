@@ -87,6 +87,19 @@ TEST_F(DrawingTest, PropertyBlocksOverrideTheMaterialAtTheCostOfADrawCall) {
   EXPECT_TRUE(Near(Capture().At(Middle().x - 17, Middle().y), {1, 1, 1, 1}));
 }
 
+TEST_F(DrawingTest, AShaderThatDoesNotBuildIsLoggedOnceAndTheRestIsDrawn) {
+  WriteContent("Shaders/Broken.frag", "void main() { fragColor = missing; }\n");
+  WriteContent("Materials/Broken.mat", R"({"shader": "Shaders/Broken"})");
+  AddCamera();
+  AddSquare({-2, 0, 0}, 2, R"("material": "Materials/Broken")");
+  AddSquare({2, 0, 0}, 2, R"("color": "#ff0000")");
+  Capture();
+  const Picture picture = Capture();
+  EXPECT_TRUE(Near(picture.At(Middle().x - 17, Middle().y), kBlack));
+  EXPECT_TRUE(Near(picture.At(Middle().x + 17, Middle().y), kRed));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(DrawingTest, CullsWhatTheCameraCannotSee) {
   AddCamera();
   AddSquare({0, 0, 0}, 1, "");

@@ -79,6 +79,20 @@ TEST_F(EffectsTest, ParticlesFollowTheirFormula) {
   EXPECT_THAT(Place(*plain), NearVector(Vector3(2, 0, 0)));
 }
 
+TEST_F(EffectsTest, EmitsForEveryUnitMoved) {
+  const Ref<ParticleSystem> trail = Emitter(R"("ratePerUnit": 5, "life": 9, "worldSpace": true)");
+  Step();
+  EXPECT_EQ(trail->ParticleCount(), 0);
+  for (int i = 0; i < 4; ++i) {
+    trail->Object().Translate({0.5f, 0, 0});
+    Step();
+  }
+  EXPECT_EQ(trail->ParticleCount(), 10);
+  // They are laid along the way, not heaped where the emitter stopped: without the reach of their
+  // own size, one unit each way, they span most of the two units.
+  EXPECT_GT(trail->WorldBounds().Size().x - 2, 1.5f);
+}
+
 TEST_F(EffectsTest, ParticlesLeftBehindStayWhereTheyWereBorn) {
   const Ref<ParticleSystem> carried = Emitter(R"("burst": 1, "life": 9)");
   const Ref<ParticleSystem> left = Emitter(R"("burst": 1, "life": 9, "worldSpace": true)");

@@ -77,10 +77,12 @@ TEST_F(OverlayTest, EqualPaintInARowSharesADrawCall) {
 
 TEST_F(OverlayTest, RenderersUnderARootAreLeftToTheOverlay) {
   AddCamera();
-  const Ref<SceneObject> canvas = Build(R"({"position": [48, 48, 0], "children": [{"name": "Mark",
+  const Ref<SceneObject> canvas = Build(R"({"position": [48, 48, 90], "children": [{"name": "Mark",
       "components": {"MeshRenderer": {"mesh": "Meshes/Quad", "color": "#00ff00"}}, "scale": [20, 20, 1]}]})");
-  EXPECT_EQ(Graphics::BuildFrame().visibleRenderers, 0);
+  // The camera sees it, until it is left to the overlay.
+  EXPECT_EQ(Graphics::BuildFrame().visibleRenderers, 1);
   Overlay::AddRoot(canvas);
+  EXPECT_EQ(Graphics::BuildFrame().visibleRenderers, 0);
   const Ref<Renderer> mark = canvas->Find("Mark")->GetComponent<Renderer>();
   paint = {[&] { Overlay::SubmitRenderer(*mark, std::nullopt, 0.5f); }};
   const Picture picture = Capture();

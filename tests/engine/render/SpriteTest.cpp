@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/Application.h"
 #include "engine/assets/ContentError.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "support/engine/EngineTest.h"
 
@@ -16,6 +18,9 @@ constexpr std::string_view kSquare =
 
 TEST_F(SpriteTest, ReadsItsSizePivotAndBorderFromTheRoot) {
   WriteContent("Test/Plain.svg", fmt::format(kSquare, ""));
+  WriteContent("Test/Units.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64px" height='32'></svg>)");
+  EXPECT_EQ(Resources::Load<Sprite>("Test/Units")->Size(), Vector2(64, 32));
   WriteContent("Test/Marked.svg",
                fmt::format(kSquare, R"(data-pivot="16 8" data-pixels-per-unit="32" data-border="1 2 3 4")"));
   const Asset<Sprite> plain = Resources::Load<Sprite>("Test/Plain");
@@ -63,14 +68,46 @@ TEST_F(SpriteTest, RasterisesSharperWhenDrawnLargerAndFindsWhatIsPainted) {
     EXPECT_LE(row.left, small.painted.min.x + 1e-6f);
     EXPECT_GE(row.right, small.painted.max.x - 1e-6f);
   }
-  // The same raster serves up to its sharpness; beyond, a larger one is made.
-  EXPECT_EQ(sprite->Region(SpriteUse::World, 0.4f).uvSpan, small.uvSpan);
+  // The same raster serves up to its sharpness; beyond, a larger one is made, and what is drawn small
+  // again is sampled from the small one.
+  EXPECT_EQ(sprite->Region(SpriteUse::World, 0.45f).uvSpan, small.uvSpan);
   const SpriteRegion large = sprite->Region(SpriteUse::World, 2);
   EXPECT_NEAR(large.uvSpan.x / small.uvSpan.x, 4, 1e-4f);
+  EXPECT_EQ(sprite->Region(SpriteUse::World, 0.5f).uvOrigin, small.uvOrigin);
   // Repeating sprites have a texture of their own.
   const SpriteRegion tile = sprite->Region(SpriteUse::Repeating, 1);
   EXPECT_NE(tile.texture, large.texture);
   EXPECT_EQ(tile.texture->Size(), Vector2Int(64, 32));
+}
+
+TEST_F(SpriteTest, ADrawingLargerThanAnAtlasPageIsRasterisedAsLargeAsFits) {
+  WriteContent(
+      "Test/Huge.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="1000"><rect width="4000" height="1000" fill="#fff"/></svg>)");
+  const Asset<Sprite> sprite = Resources::Load<Sprite>("Test/Huge");
+  const SpriteRegion& region = sprite->Region(SpriteUse::World, 1);
+  ASSERT_NE(region.texture, nullptr);
+  const Vector2 texels = region.uvSpan * Vector2(region.texture->Size());
+  EXPECT_LE(texels.x, region.texture->Size().x);
+  EXPECT_NEAR(texels.x / texels.y, 4, 0.01f);
+  EXPECT_EQ(&sprite->Region(SpriteUse::World, 8), &region);
+}
+
+class GraphicsLifecycleTest : public EngineTest {};
+
+TEST_F(GraphicsLifecycleTest, BuildsWithoutStartingAndRefusesToDrawTwiceOrUnstarted) {
+  EXPECT_FALSE(Graphics::IsRunning());
+  EXPECT_NO_THROW(Graphics::BuildFrame());
+  EXPECT_THROW(Graphics::Capture(), std::logic_error);
+  EXPECT_THROW(Graphics::Start(), std::runtime_error);
+  Graphics::StartOffscreen();
+  EXPECT_THROW(Graphics::StartOffscreen(), std::logic_error);
+  EXPECT_EQ(Graphics::Capture().size, Screen::Size());
+  Graphics::Stop();
+  EXPECT_FALSE(Graphics::IsRunning());
+  // A run may start again after it stopped.
+  Graphics::StartOffscreen();
+  EXPECT_TRUE(Graphics::IsRunning());
 }
 
 }  // namespace
