@@ -151,7 +151,11 @@ TEST_F(PaintTest, ASpriteMeetsARectangleOfAnotherShapeAsItsFitSays) {
       uv.min = glm::min(uv.min, vertex.uv);
       uv.max = glm::max(uv.max, vertex.uv);
     }
-    const SpriteRegion& region = Resources::Load<Sprite>("Icons/Square")->Region(SpriteUse::Overlay, 0);
+    // The raster that the painter chose: as sharp as the picture is shown, in screen pixels.
+    const Vector2 shown = test.screen.Size();
+    const Vector2 drawn = test.points.Size() * 100.f;
+    const float scale = std::max(shown.x, shown.y) / std::max(drawn.x, drawn.y);
+    const SpriteRegion& region = Resources::Load<Sprite>("Icons/Square")->Region(SpriteUse::Overlay, scale);
     const Vector2 a = region.Uv(test.points.min);
     const Vector2 b = region.Uv(test.points.max);
     ExpectRectNear(uv, {glm::min(a, b), glm::max(a, b)}, 1e-4f);
