@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
+#include "app/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "engine/window/Window.h"
 
 namespace drevomil {
@@ -37,11 +40,19 @@ int RunGame(const Options& options) {
   setup.dataDir = options.dataDir;
   setup.seed = options.seed ? *options.seed : std::random_device()();
   if (options.size.x > 0) setup.screenSize = options.size;
+  RegisterGameComponents(setup.components);
   Engine engine(std::move(setup));
 
   const std::string scene = options.scene.empty() ? FirstScene() : options.scene;
   if (!Scenes::Exists(scene)) return Refuse(kBadScene, "there is no scene " + scene);
   try {
+    // Before the window, so that a second copy on the same data folder is turned away at once.
+    OpenPreferences();
+  } catch (const std::runtime_error& error) {
+    return Refuse(kBadStart, error.what());
+  }
+  try {
+    WireServices();
     Window window(options.size, kTitle);
     engine.SetScreenSize(window.DrawableSize());
     const DrawingScope drawing;

@@ -1,0 +1,13 @@
+/// Puts the tiers together: the components that content may name, and the services behind the ports.
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace drevomil {
+
+/// Before a launch.
+void RegisterGameComponents(ComponentRegistry& registry);
+/// After each launch, before the first scene loads.
+void WireServices();
+
+}  // namespace drevomil
