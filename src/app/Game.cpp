@@ -8,6 +8,7 @@
 #include "app/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/assets/ContentError.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -56,6 +57,8 @@ int RunGame(const Options& options) {
     Window window(options.size, kTitle);
     engine.SetScreenSize(window.DrawableSize());
     const DrawingScope drawing;
+    // Without a sound device the game goes on silently.
+    Audio::OpenDevice();
     Scenes::LoadNow(scene);
     return window.Run(engine);
   } catch (const WindowError& error) {
