@@ -69,9 +69,10 @@ TEST_F(PixelTest, APlainImageCoversExactlyItsPixelsInItsColour) {
 }
 
 TEST_F(PixelTest, ASlicedImageKeepsItsBordersAndShowsNoSeamsAtItsJoins) {
-  Canvas(
-      Box(8, 18, 80, 60, R"("Image": {"sprite": "Frames/Framed"})") + "," +
-      Box(8, 0, 80, 16, R"("Image": {"sprite": "Frames/White", "color": "#ffffff80", "borderScale": 0.5})"));
+  Canvas(Box(8, 18, 80, 60, R"("Image": {"sprite": "Frames/Framed"})"));
+  // On a canvas of 0.384 pixels a unit, so that the joins fall between pixels.
+  Canvas(Box(20, 0, 200, 40, R"("Image": {"sprite": "Frames/White", "color": "#ffffff80"})"),
+         R"("referenceSize": [250, 250])");
   const Picture picture = Capture();
   // The border is ten pixels wide on every side however far the middle stretches.
   for (const Vector2Int& border :
@@ -83,8 +84,8 @@ TEST_F(PixelTest, ASlicedImageKeepsItsBordersAndShowsNoSeamsAtItsJoins) {
     EXPECT_TRUE(Near(picture.At(middle.x, middle.y), kGreen)) << middle.x << ", " << middle.y;
   }
   // A translucent frame shows a join that is drawn twice, or missed, as a line of another shade.
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 8; x < 88; ++x) {
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 8; x < 84; ++x) {
       ASSERT_TRUE(Near(picture.At(x, y), {0.5f, 0.5f, 0.5f, 1})) << x << ", " << y;
     }
   }
