@@ -1,5 +1,7 @@
 #include "engine/widgets/Painter.h"
 
+#include <algorithm>
+
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Graphic.h"
 
@@ -13,6 +15,19 @@ Canvas* RootCanvasAbove(SceneObject& object) {
     if (Canvas* canvas = at->GetComponent<Canvas>().Get()) found = canvas;
   }
   return found;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Rect BoxRound(std::span<const Vector2> points) {
+  Rect box{points.front(), points.front()};
+  for (const Vector2& point : points) {
+    box.min = glm::min(box.min, point);
+    box.max = glm::max(box.max, point);
+  }
+  return box;
 }
 
 /// Leaves out a clip that cuts nothing.
@@ -48,22 +63,44 @@ Color Painter::Shade(const Color& color) const {
   return {color.r * light, color.g * light, color.b * light, color.a * node_->alpha};
 }
 
+bool Painter::Cover::Overlaps(const Rect& area) const {
+  if (!Overlap(bounds, area)) return false;
+  return std::ranges::any_of(areas, [&](const Rect& shape) { return Overlap(shape, area); });
+}
+
 void Painter::AddRenderer(const WidgetNode& node, const Renderer& renderer) {
   PaintBatch batch;
   batch.renderer = &renderer;
   batch.alpha = node.alpha;
   batch.clip = ClipOf(node);
   batches_.push_back(std::move(batch));
+  covers_.emplace_back();
 }
 
-PaintBatch& Painter::BatchFor(const Texture* texture) {
+PaintBatch& Painter::BatchFor(const Texture* texture, const Rect& area) {
   PaintBatch wanted;
   wanted.texture = texture;
   wanted.material = graphic_->material;
   wanted.values = values_;
   wanted.clip = ClipOf(*node_);
-  if (batches_.empty() || !batches_.back().SharesPaint(wanted)) batches_.push_back(std::move(wanted));
-  return batches_.back();
+  std::size_t joined = batches_.size();
+  // What a renderer draws is not known here, so nothing passes it.
+  for (std::size_t i = batches_.size(), looked = 0; i-- > 0 && looked < kLookBack && !batches_[i].renderer;
+       ++looked) {
+    if (batches_[i].SharesPaint(wanted)) {
+      joined = i;
+      break;
+    }
+    if (covers_[i].Overlaps(area)) break;
+  }
+  if (joined == batches_.size()) {
+    batches_.push_back(std::move(wanted));
+    covers_.push_back({area, {}});
+  }
+  Cover& cover = covers_[joined];
+  cover.bounds = {glm::min(cover.bounds.min, area.min), glm::max(cover.bounds.max, area.max)};
+  cover.areas.push_back(area);
+  return batches_[joined];
 }
 
 void Painter::AddVertex(PaintBatch& batch, Vector2 screen, Vector2 uv, const Color& color) {
@@ -79,7 +116,7 @@ void Painter::Quad(const Texture* texture, const Rect& rect, const Rect& uv, con
 
 void Painter::ScreenQuad(const Texture* texture, const Rect& screen, const Rect& uv, const Color& color) {
   if (color.a * node_->alpha <= 0) return;
-  PaintBatch& batch = BatchFor(texture);
+  PaintBatch& batch = BatchFor(texture, screen);
   const auto first = static_cast<std::uint32_t>(batch.vertices.size());
   const Color shaded = Shade(color);
   AddVertex(batch, screen.min, uv.min, shaded);
@@ -91,11 +128,13 @@ void Painter::ScreenQuad(const Texture* texture, const Rect& screen, const Rect&
 
 void Painter::Triangles(const Texture* texture, std::span<const Vector2> points, std::span<const Vector2> uvs,
                         std::span<const std::uint32_t> indices, const Color& color) {
-  if (color.a * node_->alpha <= 0 || indices.empty()) return;
-  PaintBatch& batch = BatchFor(texture);
+  if (color.a * node_->alpha <= 0 || indices.empty() || points.empty()) return;
+  screenPoints_.clear();
+  for (const Vector2& point : points) screenPoints_.push_back(ToScreen(point));
+  PaintBatch& batch = BatchFor(texture, BoxRound(screenPoints_));
   const auto first = static_cast<std::uint32_t>(batch.vertices.size());
   const Color shaded = Shade(color);
-  for (std::size_t i = 0; i < points.size(); ++i) AddVertex(batch, ToScreen(points[i]), uvs[i], shaded);
+  for (std::size_t i = 0; i < points.size(); ++i) AddVertex(batch, screenPoints_[i], uvs[i], shaded);
   for (const std::uint32_t index : indices) batch.indices.push_back(first + index);
 }
 

@@ -35,9 +35,14 @@ struct PaintBatch {
 };
 
 /// A graphic paints in its object's own space; the painter carries the fading, clipping and press feedback
-/// that it takes over from above.
+/// that it takes over from above. Pictures and glyphs come from different textures, so a screen alternates
+/// between them; a shape joins an earlier batch of its paint when nothing drawn since overlaps it, which
+/// changes no pixel and saves most of the draw calls.
 class Painter {
  public:
+  /// How many batches back a shape looks for one to join.
+  static constexpr int kLookBack = 16;
+
   /// How much a pressed control shrinks and darkens when fully pushed in.
   static constexpr float kPressShrink = 0.06f;
   static constexpr float kPressDarken = 0.15f;
@@ -58,14 +63,28 @@ class Painter {
 
   void AddRenderer(const WidgetNode& node, const Renderer& renderer);
 
-  std::vector<PaintBatch> Take() { return std::move(batches_); }
+  std::vector<PaintBatch> Take() {
+    covers_.clear();
+    return std::move(batches_);
+  }
 
  private:
-  PaintBatch& BatchFor(const Texture* texture);
+  /// `area` is where the shape lies on the screen.
+  PaintBatch& BatchFor(const Texture* texture, const Rect& area);
   Color Shade(const Color& color) const;
   void AddVertex(PaintBatch& batch, Vector2 screen, Vector2 uv, const Color& color);
 
+  /// What each batch covers: its shapes' boxes, and the box round them all.
+  struct Cover {
+    Rect bounds;
+    std::vector<Rect> areas;
+    bool Overlaps(const Rect& area) const;
+  };
+
   std::vector<PaintBatch> batches_;
+  std::vector<Cover> covers_;
+  /// Kept, so that its room is reused.
+  std::vector<Vector2> screenPoints_;
   const WidgetNode* node_ = nullptr;
   Graphic* graphic_ = nullptr;
   PropertyBlock values_;

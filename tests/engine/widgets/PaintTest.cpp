@@ -96,6 +96,22 @@ TEST_F(PaintTest, PicturesWithTheSamePaintShareABatch) {
   EXPECT_EQ(batches[0].vertices.size(), 8u);
 }
 
+TEST_F(PaintTest, ShapesJoinAnEarlierBatchOfTheirPaintOnlyPastWhatTheyDoNotOverlap) {
+  Canvas(R"({"components": {"Widget": {"size": [300, 100], "pos": [-300, 0]}, "Image": {}}, "children": [
+              {"name": "Left", "components": {"Text": {"text": "出发"}}}]},
+            {"components": {"Widget": {"size": [300, 100], "pos": [300, 0]}, "Image": {}}, "children": [
+              {"name": "Right", "components": {"Text": {"text": "升级"}}}]},
+            {"name": "Badge", "components": {"Widget": {"size": 40, "pos": [-300, 0]}, "Image": {}}})");
+  const std::vector<PaintBatch> batches = Widgets::Paint();
+  // Both frames, then all the glyphs; the badge lies on the left label, so it must come after it.
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[0].vertices.size(), 8u);
+  EXPECT_TRUE(batches[1].texture);
+  EXPECT_EQ(batches[1].vertices.size(), 16u);
+  EXPECT_EQ(batches[2].vertices.size(), 4u);
+  ExpectRectNear(Extent(batches[2]), {{220, 940}, {260, 980}});
+}
+
 TEST_F(PaintTest, AMaskClipsWhatLiesUnderItButNotItsOwnPicture) {
   Canvas(R"({"name": "Window", "components": {"Widget": {"size": 200}, "Mask": {}, "Image": {}}, "children": [
     {"components": {"Widget": {"size": 400}, "Image": {"material": "Materials/Test"}}}]})");
@@ -210,7 +226,7 @@ TEST_F(PaintTest, GlyphsAreRasterisedAtTheScreensOwnPixelSizeOnWholePixels) {
 }
 
 TEST_F(PaintTest, GlyphsOfManyWindowSizesDoNotPileUp) {
-  const Ref<SceneObject> canvas = Canvas(R"({"name": "Label", "components": {"Widget": {"size": [1000, 1000]},
+  Canvas(R"({"name": "Label", "components": {"Widget": {"size": [1000, 1000]},
     "Text": {"text": "天地玄黄宇宙洪荒", "fontSize": 240}}})");
   int most = 0;
   for (int height = 1920; height >= 600; height -= 20) {
