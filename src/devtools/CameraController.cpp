@@ -12,7 +12,9 @@ void CameraController::Describe(Schema& schema) {
       .Field("rotateCamera", &CameraController::rotateCamera)
       .Field("rotateSpeed", &CameraController::rotateSpeed)
       .Field("minAngle", &CameraController::minAngle)
-      .Field("maxAngle", &CameraController::maxAngle);
+      .Field("maxAngle", &CameraController::maxAngle)
+      .Field("currentX", &CameraController::currentX)
+      .Field("currentY", &CameraController::currentY);
 }
 
 void CameraController::Start() {
