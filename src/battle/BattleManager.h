@@ -118,7 +118,8 @@ class BattleManager {
                                           Ref<Agent> dataHolder);
   virtual BaseAttackInfo GetNewAttackInfo();
   virtual BaseAttackInfo CreateNewAttackInfo();
-  virtual int AddDestroyItem(DestroyType type, std::variant<std::monostate, Ref<SceneObject>, Ref<Agent>> instance,
+  virtual int AddDestroyItem(DestroyType type,
+                             std::variant<std::monostate, Ref<SceneObject>, Ref<Agent>> instance,
                              float seconds, std::function<void()> callback);
   virtual void RemoveDestroyItem(int id);
   virtual void DoDestroyItem(DestroyItem& item);

@@ -81,7 +81,8 @@ class GameWorld : public Component {
   void DropEnemyProp(Ref<Agent> enemy);
   void DropUnitProp(Ref<Unit> unit);
   void DropPropToWorld(const Vector3& position, const PropInfo& info, bool tip, Ref<IPropMaster> master);
-  Ref<PropHandler> DoDropProp(const Vector3& position, const PropInfo& info, bool tip, Ref<IPropMaster> master);
+  Ref<PropHandler> DoDropProp(const Vector3& position, const PropInfo& info, bool tip,
+                              Ref<IPropMaster> master);
   void DoPlayerPick(float radius, PropAction action);
   void OnPlayerPicked(Ref<PropBase> prop);
   void DoPlayerFreeze(float radius, float duration);

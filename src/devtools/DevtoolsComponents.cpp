@@ -6,6 +6,7 @@
 #include "devtools/DemoTargetMover.h"
 #include "devtools/ExampleGameController.h"
 #include "devtools/JobModeToggleUI.h"
+#include "devtools/NumberExample.h"
 #include "devtools/PlayerControl.h"
 #include "devtools/PlayerInputManager.h"
 #include "devtools/TargetFollower.h"
@@ -19,6 +20,7 @@ void RegisterDevtoolsComponents(ComponentRegistry& registry) {
   registry.Add<PlayerControl, PlayerInputManager, ArrowKeyMovement, JobModeToggleUI, DemoTargetMover>();
   registry
       .Add<ExampleGameController, CameraController, CameraFollow, TargetFollower, TargetMovement, TestUI>();
+  registry.Add<NumberExample>();
 }
 
 }  // namespace drevomil

@@ -3,24 +3,22 @@
 #include <set>
 #include <string>
 
-#include "battle/tools/BattleToolsComponents.h"
-#include "devtools/DevtoolsComponents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/Input.h"
+#include "support/devtools/DevtoolsTest.h"
 #include "support/engine/GraphicsTest.h"
 
 namespace drevomil {
 namespace {
 
-const char* const kScenes[] = {"Movers",    "FollowCamera",  "OrbitCamera",
-                               "JobStress", "StreamedWorld", "JointedLimb"};
+const char* const kScenes[] = {"Movers",        "FollowCamera", "OrbitCamera", "JobStress",
+                               "StreamedWorld", "JointedLimb",  "NumberDemo"};
 
 class DeveloperScene : public GraphicsTest, public testing::WithParamInterface<const char*> {
  protected:
   void Configure(EngineOptions& options) override {
     options.screenSize = {270, 480};
-    RegisterBattleToolsComponents(options.components);
-    RegisterDevtoolsComponents(options.components);
+    RegisterDeveloperSceneComponents(options.components);
   }
 
   /// Holds each arrow key for a while, then sweeps the mouse across the screen with the button down.
