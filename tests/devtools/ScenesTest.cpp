@@ -43,11 +43,13 @@ TEST_P(DeveloperScene, RunsUnderKeysAndPointerWithoutAnError) {
   Scenes::LoadNow(GetParam());
   Play();
   // Return starts the scene over, and it plays on.
+  const int firstCamera = Scenes::FindByName("Camera")->InstanceId();
   Input::InjectKey(Key::Return, true);
   Step(3);
   Input::InjectKey(Key::Return, false);
   Step(3);
   EXPECT_EQ(Scenes::FirstName(), GetParam());
+  EXPECT_NE(Scenes::FindByName("Camera")->InstanceId(), firstCamera) << "not started over";
   Play();
 }
 
