@@ -128,6 +128,18 @@ TEST_F(StreamedWorld, FilledCellsAreTurnedByQuarterTurnsOnlyWhenAsked) {
   EXPECT_EQ(yaws(true), (std::set<int>{0, 90, 180, 270}));
 }
 
+TEST_F(StreamedWorld, APlayerWhoComesLaterIsFollowedFromThen) {
+  Destroy(player);
+  Step();
+  const Ref<DynamicLoadingWorld> world = MakeWorld(
+      R"("templates": ["Cells/Pond"], "fillEmptyLocations": true, "cellSize": 10, "isInfinite": true)");
+  Step(2);
+  EXPECT_EQ(world->Object().ChildCount(), 0);
+  player = Build(R"({"tag": "Player", "position": [-50, 0, 30]})");
+  Step(2);
+  EXPECT_EQ(PlacedCells(*world, 10), BlockAround(-5, 3));
+}
+
 TEST_F(StreamedWorld, ContentThatCouldNotStreamIsRefused) {
   const char* cases[] = {
       R"("tileCountX": 0)",
