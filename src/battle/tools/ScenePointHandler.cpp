@@ -1,0 +1,41 @@
+#include "battle/tools/ScenePointHandler.h"
+
+#include "engine/Log.h"
+#include "engine/assets/Schema.h"
+#include "engine/physics/Collider.h"
+
+namespace drevomil {
+
+void ZoneTemplateInfo::Describe(Schema& schema) {
+  schema.Field("EnemyPoints", &ZoneTemplateInfo::EnemyPoints);
+}
+
+void AnchorPointData::Describe(Schema& schema) { schema.Field("Infos", &AnchorPointData::Infos); }
+
+void ScenePointHandler::Describe(Schema& schema) {
+  schema.Field("Datas", &ScenePointHandler::Datas)
+      .Operation("ShowPoints", &ScenePointHandler::ShowPoints)
+      .Operation("ResetPointData", &ScenePointHandler::ResetPointData);
+}
+
+void ScenePointHandler::ShowPoints() {
+  std::vector<Ref<SceneObject>> hierarchy;
+  Object().Walk([&](SceneObject& object) { hierarchy.emplace_back(&object); });
+  for (const Ref<SceneObject>& object : hierarchy) {
+    if (object) object->SetActive(true);
+  }
+}
+
+void ScenePointHandler::ResetPointData() {
+  ZoneTemplateInfo zone;
+  for (const Ref<SceneObject>& child : Object().Children()) {
+    child->SetActive(true);
+    if (const Ref<Collider> collider = child->GetComponent<Collider>()) collider->SetTrigger(true);
+    child->SetActive(false);
+    zone.EnemyPoints.push_back(child);
+  }
+  Datas = AnchorPointData{{std::move(zone)}};
+  Log::Error("Datas count: {}", Datas.Infos.size());
+}
+
+}  // namespace drevomil
