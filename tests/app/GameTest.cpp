@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "app/Wiring.h"
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 
@@ -30,6 +32,19 @@ TEST(GameTest, ASecondCopyOnTheSameDataFolderIsRefusedInOneLine) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_THAT(said, testing::StartsWith("drevomil: Another copy of the game is already running"));
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST(GameTest, EveryShippedSceneLoadsWithTheGamesComponents) {
+  EngineOptions options{.dataDir = testing::TempDir() + "/game-test-scenes"};
+  RegisterGameComponents(options.components);
+  Engine engine(std::move(options));
+  const std::vector<std::string> scenes = Resources::List("Scenes", ".json");
+  EXPECT_FALSE(scenes.empty());
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    EXPECT_NO_THROW(Scenes::LoadNow(scene.substr(scene.find('/') + 1)));
+    engine.Step(1 / 60.f);
+  }
 }
 
 TEST(GameTest, TheDefaultSceneIsShipped) {
