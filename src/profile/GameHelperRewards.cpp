@@ -8,6 +8,7 @@
 #include "data/TableEnums.h"
 #include "data/Texts.h"
 #include "engine/Log.h"
+#include "engine/assets/Resources.h"
 #include "profile/UserData.h"
 
 namespace drevomil::GameHelper {
@@ -80,7 +81,7 @@ std::string GetRewardName(RewardType rewardType, int id, int count) {
   }
 }
 
-std::optional<std::string> GetRewardIcon(RewardType rewardType, int id) {
+std::optional<std::string> GetRewardIconPath(RewardType rewardType, int id) {
   switch (rewardType) {
     case RewardType::Coin:
       return std::string(Texts::CoinSpritePath);
@@ -107,6 +108,11 @@ std::optional<std::string> GetRewardIcon(RewardType rewardType, int id) {
     default:
       return std::nullopt;
   }
+}
+
+Asset<Sprite> GetRewardIcon(RewardType rewardType, int id) {
+  const std::optional<std::string> path = GetRewardIconPath(rewardType, id);
+  return path ? Resources::Find<Sprite>(*path) : nullptr;
 }
 
 }  // namespace drevomil::GameHelper

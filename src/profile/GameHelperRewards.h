@@ -7,6 +7,7 @@
 
 #include "core/CompareType.h"
 #include "data/records/QuestsStaticData.h"
+#include "engine/render/Sprite.h"
 
 namespace drevomil {
 
@@ -26,7 +27,9 @@ std::string GetRewardName(RewardType rewardType, const QuestRewardInfo& questRew
 /// A reward's name as the panels show it; empty for a gift bag, experience or an id that names nothing.
 std::string GetRewardName(RewardType rewardType, int id, int count);
 /// The resource path of a reward's icon; none for a gift bag, experience or an id that names nothing.
-std::optional<std::string> GetRewardIcon(RewardType rewardType, int id);
+std::optional<std::string> GetRewardIconPath(RewardType rewardType, int id);
+/// The icon itself; none also where its picture is missing.
+Asset<Sprite> GetRewardIcon(RewardType rewardType, int id);
 
 }  // namespace GameHelper
 }  // namespace drevomil

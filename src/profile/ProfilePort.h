@@ -51,6 +51,8 @@ class IProfilePort {
   virtual std::optional<int> TrialTroopShown() const = 0;
   /// The hub's guide panel; none without a hub.
   virtual IGuidePresenter* GuidePanel() = 0;
+  /// Where the battle's main camera shows a point of the world, in screen points; none without a battle.
+  virtual std::optional<Vector2> WorldToScreenPoint(Vector3 world) const = 0;
 };
 
 inline constexpr Port<IProfilePort> ProfilePort;

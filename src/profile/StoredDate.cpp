@@ -68,6 +68,4 @@ LocalTime StartOfDay(LocalTime time) { return LocalTime(floor<days>(time)); }
 
 bool IsSameDay(LocalTime a, LocalTime b) { return floor<days>(a) == floor<days>(b); }
 
-unsigned DayOfMonth(LocalTime time) { return static_cast<unsigned>(year_month_day{floor<days>(time)}.day()); }
-
 }  // namespace drevomil::StoredDate

@@ -17,7 +17,5 @@ std::optional<LocalTime> Parse(std::string_view text);
 /// Midnight at the start of the day.
 LocalTime StartOfDay(LocalTime time);
 bool IsSameDay(LocalTime a, LocalTime b);
-/// The day of the month, 1 to 31.
-unsigned DayOfMonth(LocalTime time);
 
 }  // namespace drevomil::StoredDate

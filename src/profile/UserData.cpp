@@ -175,7 +175,8 @@ void PlayerProfile::LoadUserData() {
   NewUnlockQuestIds = ReadObject<std::vector<int>>(Texts::PPKey_NewUnlockQuestIds);
   LoadGuideInfoDic();
   LoadTalentLevelDic();
-  if (StoredDate::DayOfMonth(LastLoginDate) != StoredDate::DayOfMonth(CurrentLoginDate)) RefreshDailyData();
+  // A whole date, so that a launch a month later to the day is a new day too.
+  if (!StoredDate::IsSameDay(LastLoginDate, CurrentLoginDate)) RefreshDailyData();
   LevelPassCountDic = ReadObject<std::map<int, int>>(Texts::PPKey_LevelPassCount);
   LevelPassTimeDic = ReadObject<std::map<int, int>>(Texts::PPKey_LevelPassTime);
   TroopVideoSeenCountDic = ReadObject<std::map<int, int>>(Texts::PPKey_TroopVideoSeenCountDic);

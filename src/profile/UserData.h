@@ -20,6 +20,7 @@
 namespace drevomil {
 
 struct BigMapInfo;
+struct TroopInfo;
 
 /// While one lives, saves wait; when the last one ends, one save is made if any was asked for. An exchange
 /// that saves inside one of its halves holds saves until both are done, so that no save holds half of it.
@@ -83,7 +84,7 @@ class PlayerProfile {
   void AddWeaponVideoSeenCount(int weaponId, int count);
 
   // Leftovers that nothing calls.
-  bool IsTroopLevelUnlock(const struct TroopInfo& troopInfo) const;
+  bool IsTroopLevelUnlock(const TroopInfo& troopInfo) const;
   bool IsTroopTomorrowUnlock(int troopId) const;
   bool IsTroopEquipped(int troopId) const;
   bool CheckTroopMaxLevel(int troopId, int level) const;

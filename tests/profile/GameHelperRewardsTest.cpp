@@ -41,15 +41,17 @@ TEST_F(GameHelperRewardsTest, RewardsAreNamedAfterTheirRecords) {
 }
 
 TEST_F(GameHelperRewardsTest, IconsComeFromTheRewardsFolders) {
-  EXPECT_EQ(GameHelper::GetRewardIcon(RewardType::Coin, 0), "UISprites/GameUI/YuanBao_01");
-  EXPECT_EQ(GameHelper::GetRewardIcon(RewardType::DefaultWeapon, 103), "UISprites/WeaponIcons/103");
+  EXPECT_EQ(GameHelper::GetRewardIconPath(RewardType::Coin, 0), "UISprites/GameUI/YuanBao_01");
+  EXPECT_EQ(GameHelper::GetRewardIconPath(RewardType::DefaultWeapon, 103), "UISprites/WeaponIcons/103");
   // The evolved weapon's icon, not the weapon's own.
-  EXPECT_EQ(GameHelper::GetRewardIcon(RewardType::EvolveWeapon, 100), "UISprites/WeaponIcons/151");
-  EXPECT_EQ(GameHelper::GetRewardIcon(RewardType::Prop, 800), "UISprites/PropIcons/800");
-  EXPECT_EQ(GameHelper::GetRewardIcon(RewardType::Hard, 20001), "Art/Maps/Volcano");
+  EXPECT_EQ(GameHelper::GetRewardIconPath(RewardType::EvolveWeapon, 100), "UISprites/WeaponIcons/151");
+  EXPECT_EQ(GameHelper::GetRewardIconPath(RewardType::Prop, 800), "UISprites/PropIcons/800");
+  EXPECT_EQ(GameHelper::GetRewardIconPath(RewardType::Hard, 20001), "Art/Maps/Volcano");
   EXPECT_TRUE(WasLogged("Hard20001"));
-  EXPECT_EQ(GameHelper::GetRewardIcon(RewardType::EXP, 1), std::nullopt);
-  EXPECT_EQ(GameHelper::GetRewardIcon(RewardType::Map, 5), std::nullopt);
+  EXPECT_EQ(GameHelper::GetRewardIconPath(RewardType::EXP, 1), std::nullopt);
+  EXPECT_EQ(GameHelper::GetRewardIconPath(RewardType::Map, 5), std::nullopt);
+  EXPECT_TRUE(GameHelper::GetRewardIcon(RewardType::Coin, 0));
+  EXPECT_FALSE(GameHelper::GetRewardIcon(RewardType::GiftBag, 0));
 }
 
 TEST_F(GameHelperRewardsTest, ANewRewardIsOneOfNothing) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 
 #include "core/GameHelper.h"
 #include "data/GameDataManager.h"
@@ -208,49 +209,51 @@ struct Damage {
 };
 
 TEST_F(UserDataTest, AnyDamagedValueGivesItsDefaultAndTheRestStillLoads) {
-  const PlayerProfile& p = *UserData;
   const auto notJson = PreferenceValue(std::string("[1,"));
   const std::vector<Damage> damages = {
-      {Texts::CoinCount, std::string("many"), [&] { return p.Coin == StaticDatas->DefaultCoinCount; }},
-      {Texts::EnergyCount, 1.5f, [&] { return p.Energy == 0; }},
-      {Texts::IsEnableSound, 7, [&] { return p.EnableSound; }},
-      {Texts::IsEnableVoice, std::string("off"), [&] { return p.EnableVoice; }},
-      {Texts::PPKey_IsPrivateAgree, 2, [&] { return !p.IsPrivateAgree; }},
+      {Texts::CoinCount, std::string("many"),
+       [&] { return UserData->Coin == StaticDatas->DefaultCoinCount; }},
+      {Texts::EnergyCount, 1.5f, [&] { return UserData->Energy == 0; }},
+      {Texts::IsEnableSound, 7, [&] { return UserData->EnableSound; }},
+      {Texts::IsEnableVoice, std::string("off"), [&] { return UserData->EnableVoice; }},
+      {Texts::PPKey_IsPrivateAgree, 2, [&] { return !UserData->IsPrivateAgree; }},
       {Texts::PPKey_RegisterTime, std::string("10.03.2025"),
-       [&] { return p.RegisterTime == FirstLaunchTime(); }},
-      {Texts::PPKey_LastLoginDate, 5, [&] { return p.LastLoginDate == local_days(2025y / 3 / 9); }},
+       [&] { return UserData->RegisterTime == FirstLaunchTime(); }},
+      {Texts::PPKey_LastLoginDate, 5, [&] { return UserData->LastLoginDate == local_days(2025y / 3 / 9); }},
       {Texts::PPKey_LastChallengeDateTime, std::string("yesterday"),
-       [&] { return p.LastChallengeDateTime == FirstLaunchTime() - 6h; }},
-      {Texts::PPKey_LoginRewardTimes, -3, [&] { return p.LoginRewardTimes == 0; }},
-      {Texts::PPKey_SelectedActorId, 9999, [&] { return p.SelectedTroopId == 101; }},
+       [&] { return UserData->LastChallengeDateTime == FirstLaunchTime() - 6h; }},
+      {Texts::PPKey_LoginRewardTimes, -3, [&] { return UserData->LoginRewardTimes == 0; }},
+      {Texts::PPKey_SelectedActorId, 9999, [&] { return UserData->SelectedTroopId == 101; }},
       {Texts::PPKey_LastEarningCycleTime, std::string("nan"),
-       [&] { return p.LastEarningCycleTime > 63876000000.0; }},
-      {Texts::PPKey_PlayerCtrlDragSpeed, std::string("fast"), [&] { return p.PlayerCtrlDragSpeed == 1.f; }},
-      {Texts::PPKey_UnlockedTroopIds, notJson, [&] { return p.UnlockedTroopIds.empty(); }},
+       [&] { return UserData->LastEarningCycleTime > 63876000000.0; }},
+      {Texts::PPKey_PlayerCtrlDragSpeed, std::string("fast"),
+       [&] { return UserData->PlayerCtrlDragSpeed == 1.f; }},
+      {Texts::PPKey_UnlockedTroopIds, notJson, [&] { return UserData->UnlockedTroopIds.empty(); }},
       {Texts::PPKey_UnlockedMapIds, std::string(R"({"a":1})"),
-       [&] { return p.UnlockedMapIds == std::vector<int>{10001}; }},
+       [&] { return UserData->UnlockedMapIds == std::vector<int>{10001}; }},
       {Texts::PPKey_UnlockedMapLevelDict, std::string(R"({"x":1})"),
-       [&] { return p.UnlockedMapLevelDict.empty(); }},
+       [&] { return UserData->UnlockedMapLevelDict.empty(); }},
       {Texts::PPKey_LevelPassCount, std::string(R"({"10001":"two"})"),
-       [&] { return p.LevelPassCountDic.empty(); }},
-      {Texts::PPKey_NewGainedWeaponIds, std::string("[1.5]"), [&] { return p.NewGainedWeaponIds.empty(); }},
+       [&] { return UserData->LevelPassCountDic.empty(); }},
+      {Texts::PPKey_NewGainedWeaponIds, std::string("[1.5]"),
+       [&] { return UserData->NewGainedWeaponIds.empty(); }},
       {Texts::PPKey_TalentLevelDic, std::string(R"({"401":99})"),
-       [&] { return p.TalentLevelDict.at(401) == 0 && p.TalentBuyTimes == 0; }},
+       [&] { return UserData->TalentLevelDict.at(401) == 0 && UserData->TalentBuyTimes == 0; }},
       {Texts::PPKey_GameStats, std::string(R"({"Nonsense":{"-1":3}})"),
        [&] { return QuestsManager->GameStats.empty(); }},
-      {"configValues", std::string("[]"), [&] { return p.configValues.empty(); }},
+      {"configValues", std::string("[]"), [&] { return UserData->configValues.empty(); }},
       // A guide state without its record, and one that closes a step that does not exist.
       {Texts::PPKey_CacheGuideInfoDict,
        std::string(R"({"1001":{"Id":1001,"GuideState":3,"StaticData":null,"ExecuteCount":1}})"),
-       [&] { return p.FindGuideInfo(1001)->GuideState == GuideState::Active; }},
+       [&] { return UserData->FindGuideInfo(1001)->GuideState == GuideState::Active; }},
       {Texts::PPKey_CacheGuideInfoDict,
        std::string(
            R"({"1001":{"Id":1001,"GuideState":3,"StaticData":{"Id":1001,"CloseIds":[77]},"ExecuteCount":1}})"),
-       [&] { return p.FindGuideInfo(1001)->StaticData.CloseIds == std::vector<int>{1001}; }},
+       [&] { return UserData->FindGuideInfo(1001)->StaticData.CloseIds == std::vector<int>{1001}; }},
       {Texts::PPKey_QuestsDynamicInfoDic, std::string(R"({"1":{"Id":1,"QuestsState":3,"StaticData":null}})"),
-       [&] { return !p.QuestsDynamicInfoDic.contains(1); }},
+       [&] { return !UserData->QuestsDynamicInfoDic.contains(1); }},
       {Texts::PPKey_QuestsDynamicInfoDic, std::string(R"({"2":{"Id":2,"QuestsState":9}})"),
-       [&] { return !p.QuestsDynamicInfoDic.contains(2); }},
+       [&] { return !UserData->QuestsDynamicInfoDic.contains(2); }},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.key);
@@ -268,18 +271,58 @@ TEST_F(UserDataTest, AnyDamagedValueGivesItsDefaultAndTheRestStillLoads) {
     RelaunchAt(FirstLaunchTime());
     EXPECT_TRUE(damage.hasDefault());
     // The rest of the profile is there.
-    EXPECT_EQ(p.NewRatePanelShowTimes, 3);
-    EXPECT_EQ(p.LastLevelEnemyCount, 42);
+    EXPECT_EQ(UserData->NewRatePanelShowTimes, 3);
+    EXPECT_EQ(UserData->LastLevelEnemyCount, 42);
   }
 }
 
-TEST_F(UserDataTest, TheConfigurationCacheIsAppliedAtTheNextStart) {
-  UserData->WriteCacheValue("inter_cd", "55");
-  UserData->WriteCacheValue("no_such_key", "1");
-  UserData->SaveCacheConfigs();
+TEST_F(UserDataTest, EveryKeyOfTheWrongTypeLoadsAsOnAFirstLaunch) {
+  UserData->SaveUserData();
+  const PreferenceValues fresh = Preferences->Values();
+  FillProfile();
+  UserData->SaveUserData();
+  const PreferenceValues filled = Preferences->Values();
+  // The launch count counts on, whether the player is new depends on the date of registration, and the last
+  // map is only ever written.
+  const std::set<std::string_view> dependent = {Texts::PPKey_LoginTimes, Texts::PPKey_IsNewUser,
+                                                Texts::PPKey_LastPlayMapId};
+  for (const auto& [key, value] : filled) {
+    if (dependent.contains(key)) continue;
+    SCOPED_TRACE(key);
+    FillProfile();
+    UserData->SaveUserData();
+    if (std::holds_alternative<std::string>(value)) {
+      Preferences->SetInt(key, 7);
+    } else {
+      Preferences->SetString(key, "?");
+    }
+    ASSERT_TRUE(Preferences->Flush());
+    RelaunchAt(FirstLaunchTime());
+    UserData->SaveUserData();
+    EXPECT_EQ(Preferences->Values().at(key), fresh.at(key));
+    const std::string witness(key == Texts::CoinCount ? Texts::EnergyCount : Texts::CoinCount);
+    EXPECT_EQ(Preferences->Values().at(witness), filled.at(witness));
+  }
+}
+
+TEST_F(UserDataTest, PulledConfigurationIsCachedAndAppliedAtTheNextStart) {
+  dataPort.host = {{"inter_cd", "55"}, {"max_spawn", "0"}};
+  StaticDatas->OnUpdateConfig();
+  EXPECT_EQ(StaticDatas->InsterstitialCD, 55);
+  dataPort.host.clear();
   Relaunch();
   EXPECT_EQ(StaticDatas->InsterstitialCD, 55);
-  EXPECT_EQ(UserData->configValues.at("no_such_key"), "1");
+  EXPECT_EQ(StaticDatas->SpawnEnemyPerWaiter, 1);
+  EXPECT_EQ(UserData->configValues.at("inter_cd"), "55");
+}
+
+TEST_F(UserDataTest, TheGameDataReadsTheProfileThroughItsPort) {
+  UserData->ChangedTouchFactor = true;
+  UserData->TouchMoveFactor = 65;
+  EXPECT_EQ(StaticDatas->TouchMoveFactor(), 65);
+  UserData->VerifyCodeCount = 3;
+  StaticDatas->VerifyCodeCount = 3;
+  EXPECT_FALSE(StaticDatas->IsRealNameVerify());
 }
 
 TEST_F(UserDataTest, GuideStepsUnderWayStartOverAfterTheirPrerequisite) {
@@ -310,6 +353,19 @@ TEST_F(UserDataTest, WeaponsForVideosUnlockByTheirOwnCount) {
   Relaunch();
   EXPECT_TRUE(UserData->IsWeaponUnlocked(104));
   EXPECT_FALSE(UserData->IsTroopUnlocked(104));
+}
+
+TEST_F(UserDataTest, TheDeveloperSwitchOpensEverything) {
+  GameDataManager->SuperGame = true;
+  UserData->LoadUserData();
+  EXPECT_EQ(UserData->UnlockedTroopIds.size(), GameDataManager->TroopInfoDic.size());
+  EXPECT_EQ(UserData->UnlockedWeaponIds.size(), GameDataManager->WeaponInfoDict.size());
+  EXPECT_EQ(UserData->UnlockedMapIds.size(), GameDataManager->BigMapInfoDic.size());
+  for (const int id : UserData->UnlockedMapIds) EXPECT_EQ(UserData->GetMapUnlockedLevel(id), 1) << id;
+  // Souls open by the weapons that they start with.
+  EXPECT_TRUE(UserData->IsDefaultWeaponUnlocked(103) && UserData->IsDefaultWeaponUnlocked(104));
+  EXPECT_GE(UserData->Coin, 59286);
+  EXPECT_LT(UserData->Coin, 86634);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "data/GameDataManager.h"
 #include "engine/storage/Preferences.h"
+#include "profile/ProfileComponents.h"
 #include "profile/ProfileRecords.h"
 
 namespace drevomil {
@@ -25,6 +26,11 @@ std::string Describe(std::string_view name, const AnalyticsPairs& pairs) {
 LocalTime FirstLaunchTime() {
   using namespace std::chrono;
   return local_days(2025y / 3 / 10) + 12h;
+}
+
+std::string QuietDataPort::GetConfigValue(std::string_view key) {
+  const auto found = host.find(key);
+  return found == host.end() ? "" : found->second;
 }
 
 void RecordingProfilePort::LogEvent(std::string_view name, const AnalyticsPairs& pairs) {
@@ -60,6 +66,16 @@ void ProfileTest::OnLaunch() {
 void ProfileTest::RelaunchAt(LocalTime now) {
   launchAt = now;
   Relaunch();
+}
+
+void ProfileCanvasTest::Configure(EngineOptions& options) {
+  ProfileTest::Configure(options);
+  RegisterProfileComponents(options.components);
+}
+
+void ProfileCanvasTest::OnLaunch() {
+  ProfileTest::OnLaunch();
+  engine->SetScreenSize({1080, 1920});
 }
 
 std::string ProfileTest::StoredText(std::string_view key) { return Preferences->GetString(key); }

@@ -2,6 +2,7 @@
 /// at each launch, and ports that record what the profile reports and shows.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@
 
 namespace drevomil {
 
-/// The profile's data port, with a host that has no configuration and a shell and service that do nothing.
+/// The profile's data port, with a host whose configuration the test sets, and a shell and service that do
+/// nothing.
 class QuietDataPort : public ProfileDataPort {
  public:
-  std::string GetConfigValue(std::string_view) override { return ""; }
+  std::string GetConfigValue(std::string_view key) override;
   void OnShellUpdateConfig() override {}
   void ConfigureAntiAddiction(const AntiAddictionConfig&) override {}
+
+  std::map<std::string, std::string, std::less<>> host;
 };
 
 /// Records analytics events as "name key=value ...", and stands in for the hub and its guide panel, which
@@ -33,7 +37,12 @@ class RecordingProfilePort : public IProfilePort, public IGuidePresenter {
   int LevelPlaySeconds() const override { return levelPlaySeconds; }
   std::optional<Vector3> CoinIconPosition() const override { return coinIcon; }
   std::optional<int> TrialTroopShown() const override { return trialTroop; }
-  IGuidePresenter* GuidePanel() override { return hasGuidePanel ? this : nullptr; }
+  IGuidePresenter* GuidePanel() override { return hasGuidePanel ? presenter : nullptr; }
+  /// A top-down battle camera, a world unit to a screen point.
+  std::optional<Vector2> WorldToScreenPoint(Vector3 world) const override {
+    if (!hasBattleCamera) return std::nullopt;
+    return Vector2(world.x, world.z);
+  }
 
   void TriggerGuide(GuideInfo& info, bool repeat) override;
   void FinishedGuide() override { shows.push_back("hide"); }
@@ -51,6 +60,9 @@ class RecordingProfilePort : public IProfilePort, public IGuidePresenter {
   std::optional<Vector3> coinIcon = Vector3(0, 900, 0);
   std::optional<int> trialTroop;
   bool hasGuidePanel = true;
+  /// This recorder, unless a test puts a real panel in its place.
+  IGuidePresenter* presenter = this;
+  bool hasBattleCamera = true;
   /// The panel fails to show a step.
   bool failShows = false;
 };
@@ -68,6 +80,13 @@ class ProfileTest : public CoreTest {
   RecordingProfilePort profilePort;
   /// Where the calendar stands at the next launch; the fixture's noon of 10 March 2025 when none.
   std::optional<LocalTime> launchAt;
+};
+
+/// The profile's components known to content, on a 1080 x 1920 screen where a canvas unit is a pixel.
+class ProfileCanvasTest : public ProfileTest {
+ protected:
+  void Configure(EngineOptions& options) override;
+  void OnLaunch() override;
 };
 
 /// Noon of 10 March 2025, when every launch begins unless a test moves it.

@@ -1,0 +1,95 @@
+#include "profile/components/Guide.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Time.h"
+#include "engine/assets/Schema.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+
+namespace drevomil {
+namespace {
+
+constexpr float kSmoothSeconds = 0.3f;
+/// Canvas units a second.
+constexpr float kMaxSpeed = 4000;
+constexpr float kSettled = 1e-3f;
+
+/// Eases `current` toward `goal` like a critically damped spring, no faster than `maxSpeed`.
+float SmoothDamp(float current, float goal, float& velocity, float smoothTime, float maxSpeed, float delta) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2 / smoothTime;
+  const float x = omega * delta;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float maxChange = maxSpeed * smoothTime;
+  const float change = std::clamp(current - goal, -maxChange, maxChange);
+  const float target = current - change;
+  const float temp = (velocity + omega * change) * delta;
+  velocity = (velocity - omega * temp) * decay;
+  float next = target + (change + temp) * decay;
+  // Never past the goal.
+  if ((goal - current > 0) == (next > goal)) {
+    next = goal;
+    velocity = delta > 0 ? (next - goal) / delta : 0;
+  }
+  return next;
+}
+
+}  // namespace
+
+void Guide::Describe(Schema& schema) {
+  schema.Required("target", &Guide::target)
+      .Field("scale", &Guide::scale)
+      .Field("autoSync", &Guide::autoSync)
+      .Field("inlineRadius", &Guide::inlineRadius);
+}
+
+void Guide::Awake() {
+  canvas = Object().GetComponentInParent<Canvas>();
+  cover = GetComponent<Image>();
+}
+
+Vector2 Guide::WordToCanvasPos(Canvas& canvas, Vector3 world) {
+  return canvas.ScreenToLocal({world.x, world.y});
+}
+
+void Guide::UpdateTargetCenter() {
+  if (!target || !canvas) return;
+  corners = Widget::Of(target->Object()).WorldCorners();
+  const Vector2 p0 = WordToCanvasPos(*canvas, corners[0]);
+  const Vector2 p1 = WordToCanvasPos(*canvas, inlineRadius ? corners[3] : corners[2]);
+  diameter = Distance(p0, p1) * 0.5f;
+  const Vector3 middle{corners[0].x + (corners[3].x - corners[0].x) * 0.5f,
+                       corners[0].y + (corners[1].y - corners[0].y) * 0.5f, 0};
+  holeCentre_ = WordToCanvasPos(*canvas, middle);
+  if (!cover) return;
+  material = cover->material;
+  cover->properties.SetVector("_Center", {holeCentre_.x, holeCentre_.y, 0, 0});
+}
+
+void Guide::UpdateTarget() {
+  UpdateTargetCenter();
+  if (!canvas || !cover) return;
+  for (const Vector3& corner : Widget::Of(canvas->Object()).WorldCorners()) {
+    current = std::max(current, Distance(holeCentre_, WordToCanvasPos(*canvas, corner)));
+  }
+  cover->properties.SetVector("_Scale", {scale.x, scale.y, 0, 0});
+  SetRadius(current);
+}
+
+void Guide::SetRadius(float radius) {
+  current = radius;
+  if (cover) cover->properties.SetFloat("_Silder", current);
+}
+
+void Guide::Update() {
+  const float next = SmoothDamp(current, diameter, yVelocity, kSmoothSeconds, kMaxSpeed, Time::RealDelta());
+  if (std::abs(next - current) > kSettled) SetRadius(next);
+  if (autoSync && syncTarget && target && target->Object().Position() != syncTarget->Position()) {
+    target->Object().SetPosition(syncTarget->Position());
+    UpdateTargetCenter();
+  }
+}
+
+}  // namespace drevomil
