@@ -140,14 +140,16 @@ class AdvertCallbackLog : public RewardedListener,
 };
 
 class ServicesTest : public EngineTest {
+ public:
+  /// What `OnLaunch` installs with.
+  static StandInSettings TestSettings();
+
  protected:
   /// How quickly adverts load and play here, in seconds of real time.
   static constexpr float kLoadSeconds = 0.5f;
   static constexpr float kVideoSeconds = 1;
 
   void OnLaunch() override;
-  /// What `OnLaunch` installs with.
-  static StandInSettings TestSettings();
 
   LocalAdverts& adverts() const { return *adverts_; }
   LocalHostApplication& host() const { return *host_; }
