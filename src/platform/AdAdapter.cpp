@@ -46,14 +46,18 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 template <class Base>
 class LoggedSources : public Base {
  public:
-  void startLoadingADSource(const std::string&) override { Log::Info("Developer startLoadingADSource------"); }
+  void startLoadingADSource(const std::string&) override {
+    Log::Info("Developer startLoadingADSource------");
+  }
   void finishLoadingADSource(const std::string&) override {
     Log::Info("Developer finishLoadingADSource------");
   }
   void failToLoadADSource(const std::string&, const std::string&, const std::string&) override {
     Log::Info("Developer failToLoadADSource------");
   }
-  void startBiddingADSource(const std::string&) override { Log::Info("Developer startBiddingADSource------"); }
+  void startBiddingADSource(const std::string&) override {
+    Log::Info("Developer startBiddingADSource------");
+  }
   void finishBiddingADSource(const std::string&) override {
     Log::Info("Developer finishBiddingADSource------");
   }
@@ -74,7 +78,8 @@ class AdAdapter::RewardedCallback : public LoggedSources<RewardedListener> {
     state_->isRewardLoading = false;
     state_->RewardLoadFailedTime = 0;
   }
-  void onRewardedVideoAdLoadFail(const std::string&, const std::string& code, const std::string& message) override {
+  void onRewardedVideoAdLoadFail(const std::string&, const std::string& code,
+                                 const std::string& message) override {
     Log::Info("Developer onRewardedVideoAdLoadFail------:code{}--message:{}", code, message);
     state_->isRewardLoading = false;
     state_->RewardLoadFailedTime = state_->gameTime.load();
@@ -85,9 +90,9 @@ class AdAdapter::RewardedCallback : public LoggedSources<RewardedListener> {
     AdEvents::onRewardedVideoAdOpened();
     const int price = static_cast<int>(std::floor(info.adSourcePrice));
     OnMainThread(state_, [price, source = info.adSourceId] {
-      GameHelper::QNLogEvent("qz_ad_show_start", {"ad_type", "激励视频", "price", price, "adsource_id", source,
-                                                  "channel", ServiceSettings->channel, "device_model",
-                                                  HostApplication->DeviceModel()});
+      GameHelper::QNLogEvent("qz_ad_show_start",
+                             {"ad_type", "激励视频", "price", price, "adsource_id", source, "channel",
+                              ServiceSettings->channel, "device_model", HostApplication->DeviceModel()});
     });
   }
   void onRewardedVideoAdPlayEnd(const std::string&, const AdvertInfo& info) override {
@@ -107,7 +112,8 @@ class AdAdapter::RewardedCallback : public LoggedSources<RewardedListener> {
     state_->rewardAdErrorCount = 0;
     OnMainThread(state_, [] { ReloadAfter(kReloadAfterCloseSeconds); });
   }
-  void onRewardedVideoAdPlayFail(const std::string&, const std::string& code, const std::string& message) override {
+  void onRewardedVideoAdPlayFail(const std::string&, const std::string& code,
+                                 const std::string& message) override {
     Log::Info("Developer onRewardedVideoAdPlayFail------code:{}---message:{}", code, message);
     state_->isRewardPlaying = false;
     AdEvents::onRewardedVideoAdShowFailed();
@@ -143,7 +149,8 @@ class AdAdapter::InterstitalCallback : public LoggedSources<InterstitialListener
     state_->isFSVideoLoading = false;
     AdEvents::onInterstitialAdReady();
   }
-  void onInterstitialAdLoadFail(const std::string&, const std::string& code, const std::string& message) override {
+  void onInterstitialAdLoadFail(const std::string&, const std::string& code,
+                                const std::string& message) override {
     Log::Info("Developer callback onInterstitialAdLoadFail :--code:{}--msg:{}", code, message);
     state_->isFSVideoLoading = false;
     AdEvents::onInterstitialAdLoadFailed();
@@ -225,8 +232,12 @@ class AdAdapter::BannerCallback : public LoggedSources<BannerListener> {
   void onAdAutoRefreshFail(const std::string&, const std::string& code, const std::string& message) override {
     Log::Info("Developer callback onAdAutoRefreshFail : --code:{}--msg:{}", code, message);
   }
-  void onAdClick(const std::string&, const AdvertInfo&) override { Log::Info("Developer callback onAdClick :"); }
-  void onAdClose(const std::string&, const AdvertInfo&) override { Log::Info("Developer callback onAdClose :"); }
+  void onAdClick(const std::string&, const AdvertInfo&) override {
+    Log::Info("Developer callback onAdClick :");
+  }
+  void onAdClose(const std::string&, const AdvertInfo&) override {
+    Log::Info("Developer callback onAdClose :");
+  }
   void onAdImpress(const std::string&, const AdvertInfo&) override {
     Log::Info("Developer callback onAdImpress :");
   }
@@ -242,7 +253,9 @@ class AdAdapter::InitListener : public AdvertsStartListener {
     Log::Info("Developer Develop callback SDK initSuccess");
     state_->sdkInited = true;
   }
-  void initFail(const std::string& message) override { Log::Info("Developer callback SDK initFail:{}", message); }
+  void initFail(const std::string& message) override {
+    Log::Info("Developer callback SDK initFail:{}", message);
+  }
 
  private:
   std::shared_ptr<State> state_;
@@ -344,7 +357,9 @@ bool AdAdapter::isRewardedVideoAvailable() {
   return false;
 }
 
-bool AdAdapter::isRewardedVideoReady() const { return Adverts->IsRewardedReady(state_->ids.rewardedPlacement); }
+bool AdAdapter::isRewardedVideoReady() const {
+  return Adverts->IsRewardedReady(state_->ids.rewardedPlacement);
+}
 
 void AdAdapter::LoadFullScreenVideoAd() {
   if (state_->isFSVideoLoading) {
@@ -385,10 +400,11 @@ void AdAdapter::loadBannerAd() {
   }
   const BannerRect area = PlatformPort->BannerArea();
   const std::string width = std::to_string(area.width);
-  Adverts->LoadBanner(state_->ids.bannerPlacement, {{std::string(BannerExtras::kWidth), width},
-                                                    {std::string(BannerExtras::kHeight), std::to_string(area.height)},
-                                                    {std::string(BannerExtras::kAdaptiveWidth), width},
-                                                    {std::string(BannerExtras::kAdaptiveOrientation), "current"}});
+  Adverts->LoadBanner(state_->ids.bannerPlacement,
+                      {{std::string(BannerExtras::kWidth), width},
+                       {std::string(BannerExtras::kHeight), std::to_string(area.height)},
+                       {std::string(BannerExtras::kAdaptiveWidth), width},
+                       {std::string(BannerExtras::kAdaptiveOrientation), "current"}});
 }
 
 void AdAdapter::hideBannerAd() {

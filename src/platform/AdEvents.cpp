@@ -67,7 +67,8 @@ void AdEvents::SubscribeClosed(AdListenerKey key, std::function<void()> callback
   events.lastSsp.reset();
 }
 
-void AdEvents::SubscribeRewarded(AdListenerKey key, std::function<void(std::optional<AdPlacement>)> callback) {
+void AdEvents::SubscribeRewarded(AdListenerKey key,
+                                 std::function<void(std::optional<AdPlacement>)> callback) {
   Hub& events = Events();
   if (!events.onRewardedVideoAdRewardedEvent.Subscribe(key, std::move(callback))) return;
   const std::scoped_lock lock(events.pairing);

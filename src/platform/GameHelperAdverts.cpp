@@ -52,8 +52,8 @@ struct RewardRequest {
     LogEvent(name, args);
   }
   void QNLog(std::string_view name, std::optional<std::string_view> result = std::nullopt) const {
-    std::vector<AnalyticsArg> args{"ad_type", kRewardedType, "ad_position_type", GetPositionType(tag),
-                                   "ad_position", tag};
+    std::vector<AnalyticsArg> args{
+        "ad_type", kRewardedType, "ad_position_type", GetPositionType(tag), "ad_position", tag};
     if (result) args.insert(args.end(), {"result", *result});
     QNLogEvent(name, args);
   }
@@ -88,10 +88,10 @@ void Subscribe(const std::shared_ptr<RewardRequest>& request) {
       MainThreadDispatcher::AddTask([request, reaction, args...] { reaction(*request, args...); });
     };
   };
-  hub.onRewardedVideoAdClickedEvent.Subscribe(
-      request->Key(kClicked), post([](RewardRequest& r, std::optional<AdPlacement>) {
-        r.Log(Texts::StatisticsEventRewardedVideoClicked);
-      }));
+  hub.onRewardedVideoAdClickedEvent.Subscribe(request->Key(kClicked),
+                                              post([](RewardRequest& r, std::optional<AdPlacement>) {
+                                                r.Log(Texts::StatisticsEventRewardedVideoClicked);
+                                              }));
   AdEvents::SubscribeRewarded(request->Key(kRewarded),
                               post([](RewardRequest& r, std::optional<AdPlacement> placement) {
                                 // A reward is paid once, however often its video reports it.
@@ -139,14 +139,15 @@ std::optional<std::string_view> GetPositionScene(std::string_view tag) {
 
 bool IsConnectingNetwork() { return HostApplication->IsInternetReachable(); }
 
-void PlayRewardVideo(RewardCallback reward, EndCallback end, FailCallback fail, std::string_view tag, int mapId) {
-  auto request = std::make_shared<RewardRequest>(
-      RewardRequest{.tag = std::string(tag),
-                    .level = std::to_string(UserData->BattleUserLevel()),
-                    .map = std::to_string(mapId),
-                    .reward = std::move(reward),
-                    .end = std::move(end),
-                    .fail = std::move(fail)});
+void PlayRewardVideo(RewardCallback reward, EndCallback end, FailCallback fail, std::string_view tag,
+                     int mapId) {
+  auto request =
+      std::make_shared<RewardRequest>(RewardRequest{.tag = std::string(tag),
+                                                    .level = std::to_string(UserData->BattleUserLevel()),
+                                                    .map = std::to_string(mapId),
+                                                    .reward = std::move(reward),
+                                                    .end = std::move(end),
+                                                    .fail = std::move(fail)});
   Log::Info("reward");
   if (GameDataManager->SuperGame || !StaticDatas->SupportAD) {
     OnVideoPlaySucceed();
@@ -194,8 +195,8 @@ bool CheckInterstitialAdCanPlay() {
   const Ref<GameLoader> loader = GameLoader::Instance();
   const float loaderTime = loader ? loader->GameTime : 0;
   const TuningValues& tuning = *StaticDatas;
-  const float delay =
-      UserData->LoginTimes == 1 ? tuning.InsterstitialFirstLoginDelay : tuning.InsterstitialOtherTimesLoginDelay;
+  const float delay = UserData->LoginTimes == 1 ? tuning.InsterstitialFirstLoginDelay
+                                                : tuning.InsterstitialOtherTimesLoginDelay;
   if (!(loaderTime > delay)) return false;
   if (UserData->BattleUserLevel() < tuning.InsterstitalOpenLevel) return false;
   if (Time::RealNow() - interstitialClock->lastInsterstitialTime < tuning.InsterstitialCD) return false;
@@ -212,8 +213,8 @@ void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, in
   if (GameDataManager->SuperGame || !StaticDatas->IsInsterstitial) return goOn();
   const std::string position(tag);
   const std::string positionType(GetPositionType(tag));
-  const AnalyticsArg pairs[] = {"ad_type", kInterstitialType, "ad_position_type", positionType, "ad_position",
-                                position};
+  const AnalyticsArg pairs[] = {"ad_type",    kInterstitialType, "ad_position_type",
+                                positionType, "ad_position",     position};
   QNLogEvent("qz_fv_button_click", pairs);
   GameLauncher& shell = GameLauncher::Instance();
   shell.OnInterstitialEndListener = nullptr;
@@ -239,8 +240,8 @@ void PlayInterstitialAd(std::function<void()> listener, std::string_view tag, in
     goOn();
   };
   shell.OnInterstitialShowListener = [position, positionType] {
-    QNLogEvent("qz_fv_show", {"ad_type", kInterstitialType, "ad_position_type", positionType, "ad_position",
-                              position});
+    QNLogEvent("qz_fv_show",
+               {"ad_type", kInterstitialType, "ad_position_type", positionType, "ad_position", position});
     LogEvent("InterstitialSucceed", {"tag", position});
   };
   shell.OnInterstitialAdClickedListener = [position] { LogEvent("InterstitialClicked", {"tag", position}); };

@@ -29,7 +29,8 @@ using FailCallback = std::function<void(std::optional<AdError>)>;
 /// reward is earned (after `end`, and once, even when the reward comes after the close), `fail` when it
 /// cannot be shown or none could be found. Without network none of them runs; on a skip only a reward that
 /// was earned before it. Any may be empty.
-void PlayRewardVideo(RewardCallback reward, EndCallback end, FailCallback fail, std::string_view tag, int mapId);
+void PlayRewardVideo(RewardCallback reward, EndCallback end, FailCallback fail, std::string_view tag,
+                     int mapId);
 void OnVideoPlaySucceed();
 /// The music at the player's volume again, after an advert silenced it.
 void MusicBack();

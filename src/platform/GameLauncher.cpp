@@ -122,9 +122,11 @@ void GameLauncher::OnAppQuit() {
   const double seconds = Time::clock->scaled;
   Log::Info("Application ending after {} seconds", seconds);
   const int level = UserData->BattleUserLevel();
-  GameHelper::LogEvent(UserData->IsNewUser ? Texts::StatisticsEventQuitGameNewUer : Texts::StatisticsEventQuitGameOldUer,
-                       {"state", PlatformPort->HubStateName(), "level", level});
-  GameHelper::QNLogEvent("qz_quit", {"state", PlatformPort->IsBattleRunning() ? "battle" : "main", "level", level});
+  GameHelper::LogEvent(
+      UserData->IsNewUser ? Texts::StatisticsEventQuitGameNewUer : Texts::StatisticsEventQuitGameOldUer,
+      {"state", PlatformPort->HubStateName(), "level", level});
+  GameHelper::QNLogEvent("qz_quit",
+                         {"state", PlatformPort->IsBattleRunning() ? "battle" : "main", "level", level});
 }
 
 void GameLauncher::Shutdown() {
@@ -189,8 +191,9 @@ void GameLauncher::InitSDK() {
   account = made;
   AccountAnalytics->Login(AccountAnalytics->DeviceId(), made);
   if (!StoredDate::IsSameDay(UserData->LastLoginDate, Calendar::Now())) {
-    GameHelper::LogEvent(UserData->IsNewUser ? Texts::StatisticsEventLoginNewUser : Texts::StatisticsEventLoginOldUser,
-                         {"level", level});
+    GameHelper::LogEvent(
+        UserData->IsNewUser ? Texts::StatisticsEventLoginNewUser : Texts::StatisticsEventLoginOldUser,
+        {"level", level});
   }
   if (StaticDatas->IsAntiAddict) InitAntiAddiction();
   if (!StaticDatas->SupportAD) return;

@@ -7,6 +7,8 @@
 
 namespace drevomil {
 
-void RegisterPlatformComponents(ComponentRegistry& registry) { registry.Add<GameLoader, AdEvents, AdAdapter>(); }
+void RegisterPlatformComponents(ComponentRegistry& registry) {
+  registry.Add<GameLoader, AdEvents, AdAdapter>();
+}
 
 }  // namespace drevomil
