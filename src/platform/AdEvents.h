@@ -52,16 +52,15 @@ class AdEvent {
   /// A single event keeps one listener, which a different subscription replaces.
   explicit AdEvent(bool single) : single_(single) {}
 
-  /// Whether the subscription replaced another listener.
+  /// False for a listener that is subscribed already, which stays as it was.
   bool Subscribe(AdListenerKey key, Callback callback) {
     const std::scoped_lock lock(mutex_);
     for (const auto& entry : listeners_) {
       if (entry.first == key) return false;
     }
-    const bool replaced = single_ && !listeners_.empty();
     if (single_) listeners_.clear();
     listeners_.emplace_back(key, std::move(callback));
-    return replaced;
+    return true;
   }
   void Unsubscribe(AdListenerKey key) {
     const std::scoped_lock lock(mutex_);
@@ -127,7 +126,8 @@ class AdEvents : public Component {
   /// The component, or null before the scene has made it.
   static Ref<AdEvents> Instance();
 
-  // Subscriptions, main thread.
+  // Subscriptions, main thread. A new closed or rewarded listener starts the pairing afresh, even where
+  // the last one was cleared, so that what an earlier video left cannot pay the next one early.
   static void SubscribeClosed(AdListenerKey key, std::function<void()> callback);
   static void SubscribeRewarded(AdListenerKey key, std::function<void(std::optional<AdPlacement>)> callback);
   /// Drops the rewarded video's listeners, except the opened and started ones. The rewarded listener stays

@@ -251,7 +251,11 @@ void GameLauncher::OnUpdateConfig() {
 void GameLauncher::InitAntiAddiction() {
   if (std::exchange(isAntiAddictInited, true)) return;
   AntiAddiction->Setup([this](int code, const std::string& msg) { onAntiAddictionHandler(code, msg); });
-  const AntiAddictionConfig features = StaticDatas->AntiAddictionFeatures();
+  ConfigureAntiAddiction(StaticDatas->AntiAddictionFeatures());
+}
+
+void GameLauncher::ConfigureAntiAddiction(const AntiAddictionConfig& features) {
+  if (!isAntiAddictInited) return;
   AntiAddiction->Configure({.useRealNameCheck = features.realNameVerify,
                             .usePaymentLimit = features.paymentLimit,
                             .useOnlineTimeLimit = features.onlineTimeLimit,

@@ -19,6 +19,7 @@
 namespace drevomil {
 
 struct AdError;
+struct AntiAddictionConfig;
 
 class GameLauncher {
  public:
@@ -71,6 +72,8 @@ class GameLauncher {
 
   // The anti-addiction service.
   void InitAntiAddiction();
+  /// Hands the service the features that the tuning values ask for; nothing before it is set up.
+  void ConfigureAntiAddiction(const AntiAddictionConfig& features);
   void onAntiAddictionHandler(int resultCode, const std::string& msg);
 
   // The interstitial's hub handlers.
