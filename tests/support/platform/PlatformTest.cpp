@@ -10,15 +10,7 @@ void PlatformTest::Configure(EngineOptions& options) {
 }
 
 void PlatformTest::OnLaunch() {
-  const StandInSettings settings = ServicesTest::TestSettings();
-  InstallLocalServices(settings);
-  ids = settings.advertIds;
-  adverts_ = &dynamic_cast<LocalAdverts&>(*Adverts);
-  host_ = &dynamic_cast<LocalHostApplication&>(*HostApplication);
-  notifications_ = &dynamic_cast<LocalNotifications&>(*Notifications);
-  antiAddiction_ = &dynamic_cast<LocalAntiAddiction&>(*AntiAddiction);
-  EventAnalytics.Connect(analytics);
-  AccountAnalytics.Connect(analytics);
+  standIns.Install();
   PlatformPort.Connect(platformPort);
   ProfileTest::OnLaunch();
 }

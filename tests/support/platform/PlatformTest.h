@@ -42,20 +42,15 @@ class PlatformTest : public ProfileTest {
   /// The values of the last event of that name on the first service; fails when there is none.
   AnalyticsTexts LastEvent(std::string_view name) const;
 
-  LocalAdverts& adverts() const { return *adverts_; }
-  LocalHostApplication& host() const { return *host_; }
-  LocalNotifications& notifications() const { return *notifications_; }
-  LocalAntiAddiction& antiAddiction() const { return *antiAddiction_; }
+  LocalAdverts& adverts() const { return standIns.adverts(); }
+  LocalHostApplication& host() const { return standIns.host(); }
+  LocalNotifications& notifications() const { return standIns.notifications(); }
+  LocalAntiAddiction& antiAddiction() const { return standIns.antiAddiction(); }
 
-  RecordingAnalytics analytics;
+  StandIns standIns;
+  RecordingAnalytics& analytics = standIns.analytics;
+  AdvertIds& ids = standIns.ids;
   FakePlatformPort platformPort;
-  AdvertIds ids;
-
- private:
-  LocalAdverts* adverts_ = nullptr;
-  LocalHostApplication* host_ = nullptr;
-  LocalNotifications* notifications_ = nullptr;
-  LocalAntiAddiction* antiAddiction_ = nullptr;
 };
 
 }  // namespace drevomil

@@ -25,7 +25,7 @@ bool AdvertCallbackLog::CalledOnMainThread() const {
   return onMainThread_;
 }
 
-StandInSettings ServicesTest::TestSettings() {
+StandInSettings StandIns::TestSettings() {
   StandInSettings settings = StandInSettings::Load();
   settings.adverts.loadSeconds = kLoadSeconds;
   settings.adverts.videoSeconds = kVideoSeconds;
@@ -34,7 +34,7 @@ StandInSettings ServicesTest::TestSettings() {
   return settings;
 }
 
-void ServicesTest::OnLaunch() {
+void StandIns::Install() {
   const StandInSettings settings = TestSettings();
   InstallLocalServices(settings);
   ids = settings.advertIds;
