@@ -285,6 +285,8 @@ float AdAdapter::RewardLoadFailedTime() {
 
 void AdAdapter::Awake() {
   *instance = this;
+  // The service's threads raise the hub's events; it is made here, on the main thread.
+  AdEvents::Events();
   state_->ids = StandInSettings::Load().advertIds;
   state_->gameTime = Time::Now();
 }

@@ -89,6 +89,16 @@ void QNLogEvent(std::string_view eventName, std::span<const AnalyticsArg> kvs) {
   Send(eventName, values, true);
 }
 
+std::vector<AnalyticsArg> ToAnalyticsArgs(const AnalyticsPairs& pairs) {
+  std::vector<AnalyticsArg> args;
+  args.reserve(pairs.size() * 2);
+  for (const auto& [key, value] : pairs) {
+    args.emplace_back(key);
+    std::visit([&](const auto& v) { args.emplace_back(v); }, value);
+  }
+  return args;
+}
+
 void QNSetCustomHeader(int level, int scene_id, int scene_lev) {
   *analyticsHeader = {.lev = level, .scene_id = scene_id, .scene_lev = scene_lev};
 }

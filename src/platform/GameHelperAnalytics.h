@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/PerRun.h"
+#include "profile/ProfilePort.h"
 
 namespace drevomil {
 
@@ -44,6 +46,9 @@ void QNLogEvent(std::string_view eventName, std::span<const AnalyticsArg> kvs = 
 inline void QNLogEvent(std::string_view eventName, std::initializer_list<AnalyticsArg> kvs) {
   QNLogEvent(eventName, std::span(kvs.begin(), kvs.size()));
 }
+
+/// The profile's pairs as elements, for the port through which the profile reports.
+std::vector<AnalyticsArg> ToAnalyticsArgs(const AnalyticsPairs& pairs);
 
 void QNSetCustomHeader(int level, int scene_id, int scene_lev);
 void GetCurrentLevel(int& level, int& scene_id, int& scene_lev);

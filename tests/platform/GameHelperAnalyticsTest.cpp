@@ -24,6 +24,12 @@ TEST_F(GameHelperAnalyticsTest, LogEventSendsThePairsAsTextToBothServices) {
   EXPECT_EQ(std::get<std::string>(analytics.accountEvents[0].objects.at("map")), "10001");
 }
 
+TEST_F(GameHelperAnalyticsTest, TheProfilesPairsArriveAsTheyWereGiven) {
+  GameHelper::LogEvent("UnlockWeapon",
+                       GameHelper::ToAnalyticsArgs({{"WeaponId", 101}, {"name", std::string("剑")}}));
+  EXPECT_THAT(LastEvent("UnlockWeapon"), ElementsAre(Pair("WeaponId", "101"), Pair("name", "剑")));
+}
+
 TEST_F(GameHelperAnalyticsTest, LogEventWithoutPairsSendsTheNameAlone) {
   GameHelper::LogEvent("OnlineTime");
   ASSERT_EQ(analytics.events.size(), 1u);
