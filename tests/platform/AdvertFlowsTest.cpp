@@ -156,6 +156,21 @@ TEST_F(AdvertFlowThreadedTest, TheGamePauseOutlastsTheVideo) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(AdvertFlowThreadedTest, TheServicesStartOnceAndNotAtAllForTheDeveloper) {
+  GameDataManager->SuperGame = true;
+  GameLauncher::Instance().PreInitSDK();
+  GameLauncher::Instance().InitSDK();
+  GameLauncher::Instance().OnUpdateConfig();
+  Advance(3);
+  EXPECT_TRUE(WasLogged("VJ: init"));
+  EXPECT_EQ(analytics.eventStarts, 0);
+  EXPECT_FALSE(adapter->Flags().sdkInited);
+  GameDataManager->SuperGame = false;
+  GameLauncher::Instance().InitSDK();
+  Advance(3);
+  EXPECT_FALSE(adapter->Flags().sdkInited) << "the start ran once already";
+}
+
 TEST_F(AdvertFlowThreadedTest, TheDeveloperSwitchGrantsAtOnce) {
   GameDataManager->SuperGame = true;
   const int videos = UserData->TotalADVideoCount;
@@ -192,6 +207,16 @@ TEST_F(InterstitialThreadedTest, AWatchedOneReportsItsShowAndLetsTheCallerGoOnOn
 TEST_F(InterstitialThreadedTest, OneThatFailsToShowStillLetsTheCallerGoOn) {
   adverts().ScriptShow(AdvertKind::Interstitial, AdvertScripts::ShowFailure());
   ShowWhenReady();
+  Advance(3);
+  EXPECT_THAT(calls, ElementsAre("go on"));
+  ExpectRestored();
+}
+
+TEST_F(InterstitialThreadedTest, ALoadFailureWhileOneShowsDoesNotKeepTheGamePaused) {
+  adverts().ScriptShow(AdvertKind::Interstitial, AdvertScripts::Watched(1));
+  ShowWhenReady();
+  Advance(0.5f);
+  AdEvents::onInterstitialAdLoadFailed();
   Advance(3);
   EXPECT_THAT(calls, ElementsAre("go on"));
   ExpectRestored();
