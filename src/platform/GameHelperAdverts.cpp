@@ -174,7 +174,6 @@ void PlayRewardVideo(RewardCallback reward, EndCallback end, FailCallback fail, 
   const Ref<AdEvents> hub = AdEvents::Instance();
   const auto failed = [request] {
     EndVideo();
-    ShowLoading(false);
     PlatformPort->ShowMessageBox(Texts::String_NoVideoContent());
     if (request->fail) request->fail(std::nullopt);
     request->Log(Texts::StatisticsEventRewardedVideoFailed);

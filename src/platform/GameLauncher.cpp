@@ -130,7 +130,7 @@ void GameLauncher::OnAppQuit() {
 }
 
 void GameLauncher::Shutdown() {
-  AccountAnalytics->OnApplicationPause();
+  if (AccountAnalytics.IsWired()) AccountAnalytics->OnApplicationPause();
   Log::Info("onDestroy");
 }
 
