@@ -180,6 +180,41 @@ TEST_F(AdvertFlowThreadedTest, TheDeveloperSwitchGrantsAtOnce) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+/// The adverts' thread beside the frames, as in the game: its callbacks race the main thread.
+class FreeAdvertFlowThreadedTest : public AdvertFlowThreadedTest {
+ protected:
+  void OnLaunch() override {
+    standIns.lockstep = false;
+    AdvertFlowThreadedTest::OnLaunch();
+  }
+  /// Each frame lets the thread catch up with what fell due in it.
+  [[nodiscard]] bool Until(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (condition()) return true;
+      Step();
+      adverts().Settle();
+    }
+    return condition();
+  }
+};
+
+TEST_F(FreeAdvertFlowThreadedTest, RewardsArePaidOnceInEitherOrder) {
+  GameLauncher::Instance().PreInitSDK();
+  GameLauncher::Instance().InitSDK();
+  for (const AdvertScript& script :
+       {AdvertScripts::RewardThenClose(0.5f), AdvertScripts::CloseThenLateReward(0.5f, 0.3f),
+        AdvertScripts::SkipAfterReward(0.5f)}) {
+    ASSERT_TRUE(Until([&] { return adverts().IsRewardedReady(ids.rewardedPlacement); }));
+    calls.clear();
+    adverts().ScriptShow(AdvertKind::Rewarded, script);
+    Play();
+    ASSERT_TRUE(Until([&] { return !calls.empty() && calls.back() == "reward"; }));
+    ASSERT_TRUE(Until([&] { return Time::Scale() == 1; }));
+    Advance(1);
+    EXPECT_EQ(std::ranges::count(calls, "reward"), 1);
+  }
+}
+
 /// Interstitials that remote configuration has turned on.
 class InterstitialThreadedTest : public AdvertFlowThreadedTest {
  protected:

@@ -35,7 +35,8 @@ StandInSettings StandIns::TestSettings() {
 }
 
 void StandIns::Install() {
-  const StandInSettings settings = TestSettings();
+  StandInSettings settings = TestSettings();
+  settings.adverts.lockstep = lockstep;
   InstallLocalServices(settings);
   ids = settings.advertIds;
   adverts_ = &dynamic_cast<LocalAdverts&>(*Adverts);

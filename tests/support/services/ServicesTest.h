@@ -150,6 +150,9 @@ class StandIns {
   /// After each launch.
   void Install();
 
+  /// Off, the adverts' thread runs free beside the frames, as in the game.
+  bool lockstep = true;
+
   LocalAdverts& adverts() const { return *adverts_; }
   LocalHostApplication& host() const { return *host_; }
   LocalNotifications& notifications() const { return *notifications_; }
