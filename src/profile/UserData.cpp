@@ -291,7 +291,7 @@ void PlayerProfile::LoadTalentLevelDic() {
     }
     // A level the talent cannot have counts as none bought.
     if (found->second < 0 || found->second > talent->GetMaxLevel()) found->second = 0;
-    talent->UpdateTalentLevel(found->second);
+    if (found->second > talent->level) talent->UpdateTalentLevel(found->second);
   }
   for (const auto& [id, level] : TalentLevelDict)
     TalentBuyTimes = SaturatingAdd(TalentBuyTimes, std::max(0, level));

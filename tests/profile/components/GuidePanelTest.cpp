@@ -11,15 +11,33 @@
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
 #include "profile/components/Guide.h"
+#include "profile/components/GuidePassThrough.h"
 #include "support/profile/ProfileTest.h"
 
 namespace drevomil {
 namespace {
 
+/// Keeps what the panel binds it to.
+class RecordingPass : public GuidePassThrough {
+ public:
+  static void Describe(Schema& /*schema*/) {}
+  void Bind(GuideObjectEventType passType, Ref<SceneObject> guideObject) override {
+    type = passType;
+    target = guideObject;
+  }
+
+  GuideObjectEventType type = GuideObjectEventType::None;
+  Ref<SceneObject> target;
+};
+
 /// A guide canvas on a 1080 x 1920 screen with its panel, and a start button at (200, 300) from the bottom
 /// left.
 class GuidePanelTest : public ProfileCanvasTest {
  protected:
+  void Configure(EngineOptions& options) override {
+    ProfileCanvasTest::Configure(options);
+    options.components.Add<RecordingPass>();
+  }
   void OnLaunch() override {
     ProfileCanvasTest::OnLaunch();
     canvas = Build(R"({"components": {"Canvas": {}}, "children": [
@@ -83,6 +101,16 @@ TEST_F(GuidePanelTest, ARepeatedStepMovesOnToTheNextWorldTarget) {
   GuideManager->OnGuideEvent(GuideEvent::OnClickStartGame);
   EXPECT_EQ(ShownGuide()->target->Object().Position(), Vector3(400, 800, 0));
   EXPECT_EQ(info.ExecuteCount, 2);
+}
+
+TEST_F(GuidePanelTest, TheOverlayHandsItsTouchesToTheStepsControl) {
+  WriteContent("Guide/Passing.json", R"({"template": "UIPrefab/Guide/GuideOverlay",
+                                        "children": [{"name": "Pass", "components": {"RecordingPass": {}}}]})");
+  UserData->GuideInfoDic.front().StaticData.GuidePrefabPath = "Guide/Passing";
+  GuideManager->OnGuideEvent(GuideEvent::OnRefreshMainPanel);
+  const Ref<RecordingPass> pass = panel->guideInstance->GetComponentInChildren<RecordingPass>(Search::All);
+  EXPECT_EQ(pass->type, GuideObjectEventType::Click);
+  EXPECT_EQ(pass->target, canvas->Find("Start"));
 }
 
 TEST_F(GuidePanelTest, AStepWithoutATemplateShowsNothingAndIsNotCounted) {
