@@ -343,10 +343,10 @@ void GameLauncher::onInterstitialAdClosedEvent() {
 }
 
 void GameLauncher::onInterstitialAdShowFailedEvent(const AdError&) {
+  // Even when remote configuration has turned interstitials off meanwhile, the one that failed lifts its
+  // pause.
   MainThreadDispatcher::AddTask([this] {
-    if (StaticDatas->IsInsterstitial) {
-      if (auto listener = std::exchange(OnInterstitialShowFailedListener, nullptr)) listener();
-    }
+    if (auto listener = std::exchange(OnInterstitialShowFailedListener, nullptr)) listener();
     GameHelper::ShowLoading(false);
   });
 }

@@ -242,6 +242,8 @@ TEST_F(InterstitialThreadedTest, AWatchedOneReportsItsShowAndLetsTheCallerGoOnOn
 TEST_F(InterstitialThreadedTest, OneThatFailsToShowStillLetsTheCallerGoOn) {
   adverts().ScriptShow(AdvertKind::Interstitial, AdvertScripts::ShowFailure());
   ShowWhenReady();
+  // Remote configuration may turn them off while one is asked for.
+  StaticDatas->IsInsterstitial = false;
   Advance(3);
   EXPECT_THAT(calls, ElementsAre("go on"));
   ExpectRestored();
