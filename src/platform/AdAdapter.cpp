@@ -424,6 +424,21 @@ void AdAdapter::reshowBannerAd() {
   Adverts->ReshowBanner(state_->ids.bannerPlacement);
 }
 
+void AdAdapter::showGDPRAuth() {
+  Log::Info("Developer showGDPRAuth");
+  Adverts->ShowConsentDialog();
+}
+
+void AdAdapter::LogEvent(std::string_view name, std::string_view params) {
+  const HostArgument arguments[] = {std::string(name), std::string(params)};
+  HostApplication->CallActivity(HostCalls::kLogEvent, arguments);
+}
+
+void AdAdapter::SetCustomHeader(int level, int scene_id, int scene_lev) {
+  const HostArgument arguments[] = {level, scene_id, scene_lev};
+  HostApplication->CallActivity(HostCalls::kSetCustomHeader, arguments);
+}
+
 void AdAdapter::TimedLoads() {
   const State& s = *state_;
   if (!s.sdkInited || AdEvents::Events().isRetryRewarding || s.isRewardLoading || s.isRewardPlaying ||

@@ -62,6 +62,11 @@ class AdAdapter : public Component {
   void hideBannerAd();
   void removeBannerAd();
   void reshowBannerAd();
+  /// Asks the service for its consent dialog.
+  void showGDPRAuth();
+  /// Hands an event, or the analytics header, to the host application's own reporting.
+  void LogEvent(std::string_view name, std::string_view params);
+  void SetCustomHeader(int level, int scene_id, int scene_lev);
 
   State& Flags() { return *state_; }
   const State& Flags() const { return *state_; }
