@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 
 #include "engine/Engine.h"
@@ -11,6 +13,7 @@ namespace {
 
 struct Pacing {
   int framesPerSecond = 60;
+  bool neverSleep = false;
 };
 constexpr PerRun<Pacing> pacing;
 
@@ -34,5 +37,16 @@ void Application::Abort(std::string_view reason) {
 bool Application::IsShuttingDown() { return Engine::Current().IsShuttingDown(); }
 
 Vector2Int Screen::Size() { return Engine::Current().Options().screenSize; }
+
+void Screen::SetNeverSleep(bool neverSleep) {
+  pacing->neverSleep = neverSleep;
+  if (neverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+bool Screen::NeverSleeps() { return pacing->neverSleep; }
 
 }  // namespace drevomil

@@ -29,6 +29,9 @@ namespace Screen {
 Vector2Int Size();
 inline int Width() { return Size().x; }
 inline int Height() { return Size().y; }
+/// Keeps the display from dimming or locking while the game runs.
+void SetNeverSleep(bool neverSleep);
+bool NeverSleeps();
 
 }  // namespace Screen
 }  // namespace drevomil

@@ -25,8 +25,8 @@ class IEventAnalytics {
   virtual void LogEvent(std::string_view name, const AnalyticsTexts& values) = 0;
 };
 
-using AnalyticsValue = std::variant<std::string, std::int64_t, double, bool>;
-using AnalyticsObjects = std::map<std::string, AnalyticsValue>;
+using AnalyticsObject = std::variant<std::string, std::int64_t, double, bool>;
+using AnalyticsObjects = std::map<std::string, AnalyticsObject>;
 
 /// The player as the account service knows them: anonymous, with one property.
 struct AnalyticsAccount {

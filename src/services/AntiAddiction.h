@@ -9,7 +9,7 @@
 
 namespace drevomil {
 
-struct AntiAddictionConfig {
+struct AntiAddictionSettings {
   bool useRealNameCheck = true;
   bool usePaymentLimit = false;
   bool useOnlineTimeLimit = true;
@@ -47,7 +47,7 @@ class IAntiAddiction {
   virtual ~IAntiAddiction() = default;
   virtual void Setup(AntiAddictionCallback callback) = 0;
   /// May come again, with a new configuration.
-  virtual void Configure(const AntiAddictionConfig& config) = 0;
+  virtual void Configure(const AntiAddictionSettings& config) = 0;
   virtual void Login(const std::string& userId, int userType) = 0;
   /// While the application is in the background the service's clock stands still.
   virtual void Stop() = 0;

@@ -4,7 +4,7 @@
 
 namespace drevomil {
 
-void LocalAntiAddiction::Configure(const AntiAddictionConfig& config) {
+void LocalAntiAddiction::Configure(const AntiAddictionSettings& config) {
   configurations_.push_back(config);
   Log::Info(
       "anti-addiction: real name {}, payment limit {}, online limit {}, service check {}, code check {}, "

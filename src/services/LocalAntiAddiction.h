@@ -12,7 +12,7 @@ namespace drevomil {
 class LocalAntiAddiction : public IAntiAddiction {
  public:
   void Setup(AntiAddictionCallback callback) override { callback_ = std::move(callback); }
-  void Configure(const AntiAddictionConfig& config) override;
+  void Configure(const AntiAddictionSettings& config) override;
   void Login(const std::string& userId, int userType) override;
   void Stop() override { running_ = false; }
   void Resume() override { running_ = true; }
@@ -22,13 +22,13 @@ class LocalAntiAddiction : public IAntiAddiction {
   /// Calls back as the service would.
   void Report(int resultCode, const std::string& message);
 
-  const std::vector<AntiAddictionConfig>& Configurations() const { return configurations_; }
+  const std::vector<AntiAddictionSettings>& Configurations() const { return configurations_; }
   const std::vector<std::string>& Logins() const { return logins_; }
   bool IsRunning() const { return running_; }
 
  private:
   AntiAddictionCallback callback_;
-  std::vector<AntiAddictionConfig> configurations_;
+  std::vector<AntiAddictionSettings> configurations_;
   std::vector<std::string> logins_;
   bool running_ = true;
   bool holdLogins_ = false;

@@ -25,7 +25,7 @@ bool AdvertCallbackLog::CalledOnMainThread() const {
   return onMainThread_;
 }
 
-StandInSettings ServicesTest::TestSettings() {
+StandInSettings StandIns::TestSettings() {
   StandInSettings settings = StandInSettings::Load();
   settings.adverts.loadSeconds = kLoadSeconds;
   settings.adverts.videoSeconds = kVideoSeconds;
@@ -34,8 +34,9 @@ StandInSettings ServicesTest::TestSettings() {
   return settings;
 }
 
-void ServicesTest::OnLaunch() {
-  const StandInSettings settings = TestSettings();
+void StandIns::Install() {
+  StandInSettings settings = TestSettings();
+  settings.adverts.lockstep = lockstep;
   InstallLocalServices(settings);
   ids = settings.advertIds;
   adverts_ = &dynamic_cast<LocalAdverts&>(*Adverts);

@@ -139,22 +139,24 @@ class AdvertCallbackLog : public RewardedListener,
   bool onMainThread_ = false;
 };
 
-class ServicesTest : public EngineTest {
- protected:
+/// The stand-ins as a fixture installs them, quick and in lockstep, with analytics and haptics that record.
+class StandIns {
+ public:
   /// How quickly adverts load and play here, in seconds of real time.
   static constexpr float kLoadSeconds = 0.5f;
   static constexpr float kVideoSeconds = 1;
 
-  void OnLaunch() override;
-  /// What `OnLaunch` installs with.
   static StandInSettings TestSettings();
+  /// After each launch.
+  void Install();
+
+  /// Off, the adverts' thread runs free beside the frames, as in the game.
+  bool lockstep = true;
 
   LocalAdverts& adverts() const { return *adverts_; }
   LocalHostApplication& host() const { return *host_; }
   LocalNotifications& notifications() const { return *notifications_; }
   LocalAntiAddiction& antiAddiction() const { return *antiAddiction_; }
-  /// Starts the advertising service with the shipped ids and waits until it has.
-  void StartAdverts();
 
   RecordingAnalytics analytics;
   RecordingHaptics haptics;
@@ -165,6 +167,26 @@ class ServicesTest : public EngineTest {
   LocalHostApplication* host_ = nullptr;
   LocalNotifications* notifications_ = nullptr;
   LocalAntiAddiction* antiAddiction_ = nullptr;
+};
+
+class ServicesTest : public EngineTest {
+ protected:
+  static constexpr float kLoadSeconds = StandIns::kLoadSeconds;
+  static constexpr float kVideoSeconds = StandIns::kVideoSeconds;
+
+  void OnLaunch() override { standIns.Install(); }
+
+  LocalAdverts& adverts() const { return standIns.adverts(); }
+  LocalHostApplication& host() const { return standIns.host(); }
+  LocalNotifications& notifications() const { return standIns.notifications(); }
+  LocalAntiAddiction& antiAddiction() const { return standIns.antiAddiction(); }
+  /// Starts the advertising service with the shipped ids and waits until it has.
+  void StartAdverts();
+
+  StandIns standIns;
+  RecordingAnalytics& analytics = standIns.analytics;
+  RecordingHaptics& haptics = standIns.haptics;
+  AdvertIds& ids = standIns.ids;
 };
 
 }  // namespace drevomil
