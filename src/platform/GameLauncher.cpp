@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/Time.h"
+#include "engine/assets/ContentError.h"
 #include "platform/AdAdapter.h"
 #include "platform/AdEvents.h"
 #include "platform/GameHelperAdverts.h"
@@ -56,7 +57,13 @@ GameLauncher& GameLauncher::Instance() { return *launcher; }
 
 void GameLauncher::Boot(std::span<const Prefab> objects) {
   if (std::exchange(IsBooted, true)) return;
-  GameDataManager->InitDatas();
+  try {
+    GameDataManager->InitDatas();
+  } catch (const ContentError& error) {
+    // A table that the game cannot run on ends it here, before the save is touched.
+    Application::Abort(error.what());
+    return;
+  }
   // The battle driver reaches the battle manager as it is made.
   PlatformPort->CreateBattleManager();
   for (const Prefab& object : objects) {

@@ -77,6 +77,19 @@ TEST_F(GameLauncherTest, TheStartUpRunsOnceWhateverLoadersWake) {
   EXPECT_EQ(Application::TargetFrameRate(), 30);
 }
 
+TEST_F(GameLauncherTest, ABadTableEndsTheStartUpWithItsCauseAndAFailingCode) {
+  loadTables = false;
+  WriteContent("Datas/BigMapData.json", "[]");
+  Relaunch();
+  MakeLoader();
+  ExpectError("Datas/BigMapData.json: the game needs at least one map");
+  EXPECT_TRUE(engine->QuitRequested());
+  EXPECT_NE(engine->ExitCode(), 0);
+  EXPECT_EQ(platformPort.battleManagers, 0);
+  EXPECT_EQ(RootsNamed("Boot"), 0);
+  EXPECT_FALSE(UserData.Exists()) << "the profile is loaded only from sound tables";
+}
+
 TEST_F(GameLauncherTest, TheLoaderCountsRealTimeAndHandsOnTheApplicationsMoments) {
   const Ref<GameLoader> loader = MakeLoader();
   Shell().GamePause();

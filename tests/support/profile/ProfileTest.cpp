@@ -60,7 +60,7 @@ void ProfileTest::OnLaunch() {
   if (launchAt) Calendar::Set(*launchAt);
   DataPort.Connect(dataPort);
   ProfilePort.Connect(profilePort);
-  GameDataManager->InitDatas();
+  if (loadTables) GameDataManager->InitDatas();
 }
 
 void ProfileTest::RelaunchAt(LocalTime now) {

@@ -80,6 +80,8 @@ class ProfileTest : public CoreTest {
   RecordingProfilePort profilePort;
   /// Where the calendar stands at the next launch; the fixture's noon of 10 March 2025 when none.
   std::optional<LocalTime> launchAt;
+  /// Whether each launch loads the tables and the profile, as the game's start-up does.
+  bool loadTables = true;
 };
 
 /// The profile's components known to content, on a 1080 x 1920 screen where a canvas unit is a pixel.
