@@ -56,5 +56,17 @@ TEST_F(GalleryPictureTest, TheGalleryAndAModalOverItTakeFewDrawCallsOnEveryScree
   }
 }
 
+TEST_F(GalleryPictureTest, PicturesShownLargerOnceStaySharpWhenShownSmallAgain) {
+  Instantiate(Prefab::Load("UI/Gallery"));
+  const Picture fresh = Take({540, 960}, "fresh").picture;
+  Take({1620, 2880}, "large");
+  const Picture again = Take({540, 960}, "again").picture;
+  ASSERT_EQ(fresh.bytes.size(), again.bytes.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < fresh.bytes.size(); ++i)
+    differing += std::abs(fresh.bytes[i] - again.bytes[i]) > 8;
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace drevomil
