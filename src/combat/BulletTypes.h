@@ -15,7 +15,15 @@ class TableFields;
 enum class BulletPathType { Forward, Track, Boomerang, Around, Attach, Static, Helical };
 enum class BulletDamageMode { Auto, Random, LightLine };
 
-enum class BulletEventType { None, AdsorptionProps, BombDamage, ChangePathTypeToTrack, SpawnBulletAround, SpawnBulletNormal, Buff };
+enum class BulletEventType {
+  None,
+  AdsorptionProps,
+  BombDamage,
+  ChangePathTypeToTrack,
+  SpawnBulletAround,
+  SpawnBulletNormal,
+  Buff
+};
 
 /// Where a trigger listens; flags.
 enum class BulletEventPlace { None = 0, Update = 1, Destroy = 2, Damage = 4 };
