@@ -39,9 +39,10 @@ void ApplyToStats(Agent& agent, const WeaponLevelInfo& info);
 
 /// The actors on the colliders that overlap the sphere, or none when no collider does. The list is shared
 /// by every query and is good until the next one.
-const std::vector<Ref<Agent>>* FindTargetsWithinSphere(const Vector3& position, float dist, LayerMask layerMasks,
-                                                       const std::vector<std::string>* tags, int ignoreGroupId,
-                                                       float minRadius = 0);
+const std::vector<Ref<Agent>>* FindTargetsWithinSphere(const Vector3& position, float dist,
+                                                       LayerMask layerMasks,
+                                                       const std::vector<std::string>* tags,
+                                                       int ignoreGroupId, float minRadius = 0);
 Ref<Agent> FindClosestetTarget(const Vector3& position, float maxDist, LayerMask layerMasks,
                                const std::vector<std::string>* tags, int ignoreGroupId,
                                const TargetHelper& helper = {});

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -118,7 +119,8 @@ class BattleManager {
                                           Ref<Agent> dataHolder);
   virtual BaseAttackInfo GetNewAttackInfo();
   virtual BaseAttackInfo CreateNewAttackInfo();
-  virtual int AddDestroyItem(DestroyType type, std::variant<std::monostate, Ref<SceneObject>, Ref<Agent>> instance,
+  virtual int AddDestroyItem(DestroyType type,
+                             std::variant<std::monostate, Ref<SceneObject>, Ref<Agent>> instance,
                              float seconds, std::function<void()> callback);
   virtual void RemoveDestroyItem(int id);
   virtual void DoDestroyItem(DestroyItem& item);

@@ -45,7 +45,9 @@ class EnemySpawner : public Component {
   static int GetPlaceHolderKey(const Vector3& position);
   void UpdateCameraFrustumCorners();
 
-  bool IsCellTaken(const Vector3& position) const { return placeholders_.contains(GetPlaceHolderKey(position)); }
+  bool IsCellTaken(const Vector3& position) const {
+    return placeholders_.contains(GetPlaceHolderKey(position));
+  }
   int QueuedCount() const { return static_cast<int>(waitoSpawnQueue_.size()); }
   bool BattleCompleted() const { return battleCompleted_; }
   const std::array<Vector3, 4>& EdgeVectors() const { return edgeVectors_; }

@@ -53,9 +53,9 @@ class GameWorld : public Component {
   // Lifecycle.
   /// Records the soul for the next battle; none takes the last battle's, else the first activated one.
   void NewPlay(const WeaponInfo* soulInfo);
-  /// Sets the battle up; throws `std::runtime_error` before changing anything when the map's camera rig,
-  /// ground or wave table is missing.
-  void Play(const BigMapInfo& bigMapInfo, const MapHyper* hyper, bool isRestore = false);
+  /// Sets the battle up. A map whose camera rig, ground or wave table is missing is refused with an error
+  /// in the log before anything changes, and the answer is false.
+  bool Play(const BigMapInfo& bigMapInfo, const MapHyper* hyper, bool isRestore = false);
   void StartBattle();
   void StopBattle();
   void OnActorDied(Ref<Agent> actor, bool fromDestroy);
@@ -81,7 +81,8 @@ class GameWorld : public Component {
   void DropEnemyProp(Ref<Agent> enemy);
   void DropUnitProp(Ref<Unit> unit);
   void DropPropToWorld(const Vector3& position, const PropInfo& info, bool tip, Ref<IPropMaster> master);
-  Ref<PropHandler> DoDropProp(const Vector3& position, const PropInfo& info, bool tip, Ref<IPropMaster> master);
+  Ref<PropHandler> DoDropProp(const Vector3& position, const PropInfo& info, bool tip,
+                              Ref<IPropMaster> master);
   void DoPlayerPick(float radius, PropAction action);
   void OnPlayerPicked(Ref<PropBase> prop);
   void DoPlayerFreeze(float radius, float duration);
@@ -154,6 +155,8 @@ class GameWorld : public Component {
   Ref<Camera> mainCamera_;
   std::vector<GameDropInfo> gameDropInfos_;
   Ref<PropHandler> expStorageProp_;
+  /// The storage's pool life when it was made, so that its next life is not taken for it.
+  int expStorageLife_ = 0;
   /// Engine seconds.
   float lastExpStorageCheckTime_ = -1e9f;
   int enemyTotalDropPropRarity_ = 0;
