@@ -25,12 +25,14 @@ TEST_F(BattleFlowTest, AMainMapBattleSpawnsWavesThatHurtTheHeroAndDrops) {
   const float before = world->CurrentPlayer->Health;
   StepUntil([&] { return world->CurrentPlayer->Health < before; });
   // Killed by the hero, enemies leave pick-ups that he collects.
+  // The hero's own weapons may have killed some already.
+  const int killedBefore = world->LevelKillEnemyCount;
   int killed = 0;
   for (const auto& [id, enemy] : std::map(world->currentEnemies)) {
     enemy->OnHurt(world->CurrentPlayer, 1000.f, enemy->BodyPosition(), Vector3(0, 0, 1), 0, true);
     ++killed;
   }
-  EXPECT_EQ(world->LevelKillEnemyCount, killed);
+  EXPECT_EQ(world->LevelKillEnemyCount, killedBefore + killed);
   Leave();
 }
 
