@@ -290,7 +290,8 @@ void Bullet::AfterSweep() {
 }
 
 void Bullet::TimedSpawn() {
-  const bool hitSpawns = spawnBulletOnHitEnemy || spawnBulletOnHitObstacle;
+  // A child kept for a hit, a wall or the end is not also spawned on the timer.
+  const bool hitSpawns = spawnBulletOnHitEnemy || spawnBulletOnHitObstacle || spawnBulletOnDestroy;
   if (isPropSpawnned || (hitSpawns && !containsTimerSpawnBullet) || !spawnProp || Elapsed() < spawnPropDelay)
     return;
   isPropSpawnned = true;
