@@ -68,11 +68,13 @@ TEST_F(BattleFlowTest, AMainMapBattleRunsWavesContactDamageDropsAndLevelUps) {
   StepUntil([&] { return world->CurrentPlayer->Health < full; });
   // Kills leave experience that the magnet brings in, and the hero rises a level through the panel.
   world->CurrentPlayer->StatsInfo.magnet = 0;  // A magnet of 0 collects every pick-up of the map.
-  StepUntil([&] {
-    KillAll();
-    world->CurrentPlayer->Health = world->CurrentPlayer->MaxHealth();
-    return levelUps >= 1;
-  }, 60);
+  StepUntil(
+      [&] {
+        KillAll();
+        world->CurrentPlayer->Health = world->CurrentPlayer->MaxHealth();
+        return levelUps >= 1;
+      },
+      60);
   EXPECT_GT(world->LevelKillEnemyCount, 0);
   EXPECT_GE(world->CurrentPlayer->StatsInfo.level, 2);
   EXPECT_FALSE(battlePort.gamePaused);
@@ -132,14 +134,16 @@ TEST_F(BattleFlowTest, AChallengeMapScattersEnemiesAheadAndClearsTheFieldAtTheLa
   // When the last row begins every living enemy leaves without a kill.
   bool cleared = false;
   int killsBefore = 0;
-  StepUntil([&] {
-    if (world->LevelSpawnCount == rows - 1 && !cleared) {
-      cleared = true;
-      killsBefore = world->LevelKillEnemyCount;
-    }
-    hero->Health = hero->MaxHealth();
-    return world->LevelSpawnCount >= rows;
-  }, 600);
+  StepUntil(
+      [&] {
+        if (world->LevelSpawnCount == rows - 1 && !cleared) {
+          cleared = true;
+          killsBefore = world->LevelKillEnemyCount;
+        }
+        hero->Health = hero->MaxHealth();
+        return world->LevelSpawnCount >= rows;
+      },
+      600);
   EXPECT_TRUE(cleared);
   EXPECT_EQ(world->LevelKillEnemyCount, killsBefore);
   EXPECT_TRUE(world->IsLevelSpawnFinsihed());
