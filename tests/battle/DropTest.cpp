@@ -23,12 +23,13 @@ class DropTest : public BattleTest {
   }
 
   Ref<PropHandler> Drop(int id, const Vector3& offset) {
-    return world->DoDropProp(hero->FeetPosition() + offset, *GameDataManager->GetPropInfo(id), false, nullptr);
+    return world->DoDropProp(hero->FeetPosition() + offset, *GameDataManager->GetPropInfo(id), false,
+                             nullptr);
   }
   void QueueExperience(int count) {
     for (int i = 0; i < count; ++i) {
-      world->DropPropToWorld(hero->FeetPosition() + Vector3(4, 0, 0), *GameDataManager->GetPropInfo(800), false,
-                             nullptr);
+      world->DropPropToWorld(hero->FeetPosition() + Vector3(4, 0, 0), *GameDataManager->GetPropInfo(800),
+                             false, nullptr);
     }
   }
 
@@ -117,8 +118,10 @@ TEST_F(DropTest, EnemyDropsFollowTheBattlesProgress) {
   for (int i = 0; i < 400; ++i) {
     const int before = world->PendingDropCount();
     world->DropEnemyProp(enemy);
-    if (world->PendingDropCount() == before) ++none;
-    else ++experience;
+    if (world->PendingDropCount() == before)
+      ++none;
+    else
+      ++experience;
   }
   // About 30 % drop, and with no row reached all of them are the smallest.
   EXPECT_NEAR(experience / 400.0, 0.3, 0.08);

@@ -36,3 +36,12 @@ void Cam_Follow::Awake() {}
 void Cam_Follow::LateUpdate() {}
 
 }  // namespace drevomil
+
+#include "engine/assets/ComponentRegistry.h"
+#include "support/battle/CombatStandIn.h"
+
+namespace drevomil {
+
+void RegisterCombatStandIns(ComponentRegistry& registry) { registry.Add<BulletAgent>(); }
+
+}  // namespace drevomil
