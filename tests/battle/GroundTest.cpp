@@ -48,7 +48,7 @@ TEST_F(GroundTest, TheNearestCellFollowsTheHeroOnEitherSideOfTheOrigin) {
 }
 
 TEST_F(GroundTest, AWalkInEveryDirectionKeepsGroundUnderTheHero) {
-  Ref<MapGenerator> map = SmallMap(2, 5);
+  SmallMap(2, 5);
   const Vector3 directions[] = {{1, 0, 0}, {0, 0, 1},   {-1, 0, 0}, {0, 0, -1},
                                 {1, 0, 1}, {-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}};
   for (const Vector3& direction : directions) {

@@ -69,7 +69,9 @@ TEST_F(RewardTest, ALevelUpOffersDistinctWeaponsAndNoNewOnesWithTheSlotsFull) {
   for (int round = 0; round < 20; ++round) {
     for (const RewardInfo& reward : world->GetBattleRewards(count)) {
       const WeaponInfo& info = *GameDataManager->WeaponInfoDict[reward.Id];
-      if (info.weaponType != WeaponType::Equip) EXPECT_TRUE(hero->GetSlotInfo(reward.Id)) << reward.Id;
+      if (info.weaponType != WeaponType::Equip) {
+        EXPECT_TRUE(hero->GetSlotInfo(reward.Id)) << reward.Id;
+      }
       EXPECT_NE(info.weaponType, WeaponType::SuperWeapon);
     }
   }
