@@ -7,6 +7,7 @@
 #include "battle/MapGenerator.h"
 #include "battle/PropBase.h"
 #include "battle/Unit.h"
+#include "combat/CombatComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace drevomil {
@@ -14,6 +15,7 @@ namespace drevomil {
 void RegisterBattleComponents(ComponentRegistry& registry) {
   registry.Add<Agent, GameWorld, AgentManager, EnemySpawner>();
   registry.Add<PropBase, PropHandler, Unit, Shrink, TileMapPart, MapGenerator>();
+  RegisterCombatComponents(registry);
 }
 
 }  // namespace drevomil

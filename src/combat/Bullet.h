@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Curve.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/LayerTable.h"
 #include "engine/scene/Tween.h"
 
 namespace drevomil {
@@ -39,7 +41,6 @@ struct WeaponInfo;
 class Bullet : public BatchBehaviour, public IShield {
  public:
   static void Describe(Schema& schema);
-  static constexpr int kSweepHits = 1024;
   static constexpr float kEffectLife = 3;
 
   // Path and motion.
@@ -223,9 +224,13 @@ class Bullet : public BatchBehaviour, public IShield {
   void TimedSpawn();
   void HitSpawn();
   bool LifeEnds(float elapsed) const;
-  void StrikeAt(IDamageable& target, const Vector3& reference, bool fromFeet);
-  /// Fills the collider buffer with what the area shape covers.
-  int OverlapArea();
+  /// A strike that is not a sweep, measured from `reference`; a strike that uses the bullet up leaves it on
+  /// the hit point.
+  bool StrikeAt(IDamageable& target, const Vector3& reference, bool fromFeet);
+  /// A strike whose result does not matter.
+  void DamageAt(IDamageable& target, const Vector3& reference);
+  /// What the area shape covers.
+  int OverlapArea(std::span<Ref<Collider>> found);
   void DoRandomStrike();
   void DoLightLine();
   void StrikeHitLines();
@@ -280,7 +285,8 @@ class Bullet : public BatchBehaviour, public IShield {
   std::vector<Ref<ShieldChargeOrigin>> shieldChargeOrigins;
   float lastShieldChargeOriginLightTime = 0;
 
-  static std::array<RaycastHit, kSweepHits> hits;
+  /// The path type of the template, which every life starts with whatever a trigger changed.
+  BulletPathType templatePathType = BulletPathType::Forward;
 };
 
 }  // namespace drevomil

@@ -1,11 +1,12 @@
-/// A job-driven mover for plain bullets that fly straight until a ray says they touch something. The
-/// battle's spawner carries one; no bullet kind registers with it yet.
+/// A batched mover for plain bullets: every frame one ray per mover is cast in a batch on the job pool, and
+/// late in the frame a mover whose ray met a surface steps along its direction, turning toward it. The
+/// battle's spawner carries one; no bullet kind registers with it yet. Movers stay packed at the front of
+/// the slots, so a step walks only the live ones.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "core/containers/IntDictionary.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 

@@ -3,7 +3,7 @@
 /// of view so that the horizontal view matches a 16:9 screen.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -31,7 +31,7 @@ class Cam_Follow : public Component {
   /// Per second.
   float followSpeed = 10;
   /// Portrait first, then landscape.
-  std::array<CameraSetting, 2> settings{CameraSetting{7.65f, 15}, CameraSetting{8, 12}};
+  std::vector<CameraSetting> settings{CameraSetting{7.65f, 15}, CameraSetting{8, 12}};
   float rotationDamping = 0;
   float heightDamping = 1;
   /// Metres of height change that the rig ignores.
@@ -49,6 +49,7 @@ class Cam_Follow : public Component {
  protected:
   void Awake() override;
   void LateUpdate() override;
+  void Validate() const override;
 
  private:
   Ref<Camera> currentCamera;

@@ -31,7 +31,6 @@ class EffectHandler : public Component {
   void LateUpdate() override;
 
  private:
-  Routine ShowLater(Ref<SceneObject> point, int life);
   void Follow(SceneObject& point);
 
   Ref<SceneObject> cacheEP;

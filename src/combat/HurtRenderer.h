@@ -43,7 +43,7 @@ class HurtRenderer : public Component {
   static constexpr float kSpacing = 0.8f;
 
   /// Small, medium, large.
-  std::array<Prefab, 3> numberStyles;
+  std::vector<Prefab> numberStyles;
   /// The plate behind large numbers.
   Prefab numberBg;
 

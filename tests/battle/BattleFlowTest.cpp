@@ -131,21 +131,21 @@ TEST_F(BattleFlowTest, AChallengeMapScattersEnemiesAheadAndClearsTheFieldAtTheLa
   // Walking makes strips of enemies ahead of the hero.
   world->TouchJoystickDir = Vector3(1, 0, 0);
   StepUntil([&] { return EnemyCount() > 0; }, 20);
-  // When the last row begins every living enemy leaves without a kill.
+  // When the last row begins every living enemy leaves, and the queue with them.
   bool cleared = false;
-  int killsBefore = 0;
+  int leftStanding = -1;
   StepUntil(
       [&] {
         if (world->LevelSpawnCount == rows - 1 && !cleared) {
           cleared = true;
-          killsBefore = world->LevelKillEnemyCount;
+          leftStanding = EnemyCount();
         }
         hero->Health = hero->MaxHealth();
         return world->LevelSpawnCount >= rows;
       },
       600);
   EXPECT_TRUE(cleared);
-  EXPECT_EQ(world->LevelKillEnemyCount, killsBefore);
+  EXPECT_EQ(leftStanding, 0);
   EXPECT_TRUE(world->IsLevelSpawnFinsihed());
   // Every living enemy has exactly one crowd agent.
   Step(2);

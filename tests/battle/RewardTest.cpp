@@ -19,9 +19,6 @@ class RewardTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    for (const auto& [id, info] : GameDataManager->WeaponInfoDict) {
-      WriteContent("Weapons/" + std::to_string(id) + ".json", R"({"components": {"BulletAgent": {}}})");
-    }
     StartOn(10001);
     hero = world->CurrentPlayer;
   }

@@ -6,7 +6,6 @@
 #include "battle/GameWorld.h"
 #include "data/GameDataManager.h"
 #include "engine/Time.h"
-#include "support/battle/CombatStandIn.h"
 
 #include <fmt/core.h>
 
@@ -46,7 +45,6 @@ int RecordingBattlePort::Count(std::string_view call) const {
 void BattleTest::Configure(EngineOptions& options) {
   ProfileTest::Configure(options);
   RegisterBattleComponents(options.components);
-  RegisterCombatStandIns(options.components);
 }
 
 void BattleTest::OnLaunch() {
