@@ -25,9 +25,6 @@ class BattlePictureTest : public BattleTest {
     Graphics::StartOffscreen(DrawMode::OnRequest);
   }
 
-  /// Keeps the rig over the hero, as its follow step will.
-  void Follow() { world->CameraBase->SetPosition(world->CurrentPlayer->FeetPosition()); }
-
   /// Saved for a person to look at when a folder is named in the environment.
   void Keep(const Picture& picture, std::string_view name) {
     if (const char* folder = std::getenv("DREVOMIL_PICTURES"))
@@ -47,7 +44,6 @@ TEST_F(BattlePictureTest, EveryMapShowsGroundAroundTheHeroWhereverHeWalks) {
       for (int i = 0; i < 40; ++i) {
         world->CurrentPlayer->Health = world->CurrentPlayer->MaxHealth();
         Advance(0.5f);
-        Follow();
         const Picture frame = Graphics::Capture();
         for (const Vector2Int at : {Vector2Int(5, 5), Vector2Int(535, 5), Vector2Int(5, 955),
                                     Vector2Int(535, 955), Vector2Int(270, 5), Vector2Int(270, 955)}) {
