@@ -168,5 +168,18 @@ TEST_F(AgentTest, ContactDamageIsStrictAtTheEdgeOfReach) {
   EXPECT_LT(hero->Health, before);
 }
 
+TEST_F(AgentTest, EveryLifeOfAPooledBodyHasOneShadow) {
+  enemy->shadow = Prefab::Find("Effects/Frost");
+  for (int life = 0; life < 3; ++life) {
+    enemy->ForceDestroy();
+    Step();
+    ASSERT_EQ(SpawnEnemy(102, Vector3(5, 0, 0)).Get(), enemy.Get());
+    int shadows = 0;
+    for (const Ref<SceneObject>& child : enemy->Object().Children())
+      shadows += child->Name() == "Frost" ? 1 : 0;
+    EXPECT_EQ(shadows, 1) << "life " << life;
+  }
+}
+
 }  // namespace
 }  // namespace drevomil

@@ -57,7 +57,7 @@ class BattleFlowTest : public BattleTest {
   int levelUps = 0;
 };
 
-TEST_F(BattleFlowTest, AMainMapBattleRunsWavesContactDamageDropsAndLevelUps) {
+TEST_F(BattleFlowTest, AMainMapBattleRunsWavesContactDamageDropsLevelUpsAChestAndAnEvolution) {
   ChooseRewardsOnLevelUp();
   StartOn(10001);
   ASSERT_TRUE(world->CurrentPlayer);
@@ -79,6 +79,32 @@ TEST_F(BattleFlowTest, AMainMapBattleRunsWavesContactDamageDropsAndLevelUps) {
   EXPECT_GE(world->CurrentPlayer->StatsInfo.level, 2);
   EXPECT_FALSE(battlePort.gamePaused);
   StepUntil([&] { return !world->CurrentPlayer->IsLevelUpChecking; });
+  // A boss leaves a chest; the chest panel opens with an evolution of the maxed soul weapon.
+  Ref<Agent> hero = world->CurrentPlayer;
+  GameDataManager->WeaponInfoDict[100]->addEvolvedWeapon = 151;
+  if (!hero->GetSlotInfo(100)) hero->EquipWeapon(100);
+  hero->EquipWeapon(203);
+  for (int i = 0; i < 10; ++i) hero->EquipWeapon(100);
+  Ref<Agent> boss = SpawnEnemy(150, Vector3(0, 0, 3));
+  boss->IsBoss = true;
+  boss->OnHurt(hero, 1e7f, boss->BodyPosition(), Vector3(0, 0, 1), 0, true);
+  StepUntil([&] {
+    hero->Health = hero->MaxHealth();
+    for (Ref<PropBase> prop : BatchPool<PropBase>::All()) {
+      if (prop->Info.Action == PropAction::Chest) hero->Object().SetPosition(prop->FeetPosition());
+    }
+    return !battlePort.chests.empty();
+  });
+  const std::vector<RewardInfo> contents =
+      world->GetChestRewards(*GameDataManager->GetPropInfo(battlePort.chests[0]));
+  ASSERT_FALSE(contents.empty());
+  EXPECT_EQ(contents[0].Type, RewardType::EvolveWeapon);
+  world->DoGameReward(contents);
+  EXPECT_TRUE(hero->GetSlotInfo(151));
+  EXPECT_FALSE(hero->GetSlotInfo(100));
+  // A sweep that kills everything it finds leaves none standing.
+  world->DoPlayerDamage(0, 1e7f, true);
+  EXPECT_EQ(EnemyCount(), 0);
   Leave();
   ExpectNothingLeft();
 }
