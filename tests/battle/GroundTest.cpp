@@ -1,10 +1,14 @@
 // The endless ground's tiles and its breakable scenery.
 #include <gtest/gtest.h>
 
+#include "battle/Agent.h"
+#include "battle/EnemySpawner.h"
 #include "battle/GameHelperGround.h"
 #include "battle/GameWorld.h"
 #include "battle/MapGenerator.h"
 #include "battle/Unit.h"
+#include "core/batch/BatchPool.h"
+#include "engine/render/Camera.h"
 #include "support/battle/BattleTest.h"
 
 namespace drevomil {
@@ -77,6 +81,38 @@ TEST_F(GroundTest, AUnitBreaksOnTheSecondHitAndSinksAway) {
   unit->Reset();
   EXPECT_TRUE(unit->IsAliving());
   EXPECT_EQ(unit->Health, 2);
+}
+
+TEST_F(GroundTest, StandingSceneryKeepsItsCellsFromChallengeEnemiesUntilItSinks) {
+  StartOn(20001);
+  Step(2);
+  Ref<Unit> unit;
+  for (Ref<Unit> each : BatchPool<Unit>::All()) {
+    if (each->IsAliving() && each->Object().IsActiveInHierarchy()) unit = each;
+  }
+  ASSERT_TRUE(unit);
+  const Vector3 feet = unit->FeetPosition();
+  for (const Vector3& offset :
+       {Vector3(0), Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)}) {
+    EXPECT_TRUE(world->enemySpawner->IsCellTaken(feet + offset));
+  }
+  WeaponInfo weapon;
+  unit->OnHurt(nullptr, weapon, Vector3(0), Vector3(1, 0, 0), 0, false);
+  unit->OnHurt(nullptr, weapon, Vector3(0), Vector3(1, 0, 0), 0, false);
+  Advance(5.5f);
+  EXPECT_FALSE(world->enemySpawner->IsCellTaken(feet));
+  Leave();
+}
+
+TEST_F(GroundTest, ThePointsInFrontOfTheCameraAreInViewAndThoseBehindAreNot) {
+  StartOn(10001);
+  Step(30);
+  Vector3 view;
+  EXPECT_TRUE(world->IsInView(world->CurrentPlayer->FeetPosition(), view));
+  EXPECT_NEAR(view.x, 0.5f, 0.1f);
+  EXPECT_FALSE(world->IsInView(world->MainCamera()->Object().Position() - Vector3(0, 0, 5), view));
+  EXPECT_FALSE(world->IsInView(world->CurrentPlayer->FeetPosition() + Vector3(60, 0, 0), view));
+  Leave();
 }
 
 }  // namespace

@@ -142,5 +142,23 @@ TEST_F(RewardTest, ExperienceLevelsTheHeroOneChoiceAtATime) {
   EXPECT_FALSE(battlePort.gamePaused);
 }
 
+TEST_F(RewardTest, ExperienceUnderAnOpenPanelWaitsForTheNextCheck) {
+  int levelUps = 0, infos = 0;
+  GameEventManager::AddEventListener(GameEvents::LevelUp, [&](Ref<Agent>) { ++levelUps; });
+  GameEventManager::AddEventListener(GameEvents::LevelUpInfo, [&](Ref<Agent>) { ++infos; });
+  hero->StatsInfo.level = 1;
+  hero->Exp = 0;
+  world->IsSuspended = true;  // The chest panel is open.
+  hero->CheckLevelUp(300);
+  Step(3);
+  EXPECT_EQ(levelUps, 0);
+  EXPECT_EQ(infos, 1);
+  world->IsSuspended = false;
+  hero->CheckLevelUp(0);
+  Step();
+  EXPECT_EQ(levelUps, 1);
+  battlePort.GameResume();
+}
+
 }  // namespace
 }  // namespace drevomil
