@@ -139,7 +139,9 @@ bool GameWorld::Play(const drevomil::BigMapInfo& bigMapInfo, const MapHyper* hyp
     CameraBase = Instantiate(rig);
     mainCamera_ = nullptr;
   }
+  if (ground_) drevomil::Destroy(ground_);
   Ref<SceneObject> groundObject = Instantiate(ground);
+  ground_ = groundObject;
   GameDataManager->SpawnInfos = std::move(waves);
   for (const Ref<SceneObject>& zone : Scenes::FindAllWithTag("DeadZone"))
     SceneObjectUtils::GetOrAddComponent<Shrink>(zone);
@@ -291,6 +293,8 @@ void GameWorld::OnExitBattle() {
   currentEnemies.clear();
   currentFriends.clear();
   PlayerDrones.clear();
+  if (ground_) drevomil::Destroy(ground_);
+  ground_ = nullptr;
   BatchBehaviourManager::Instance()->Reset();
   BattleManager::Current().OnDestroy();
   GamePoolManager::instance->RecyleDespawnedObjects();

@@ -153,6 +153,8 @@ class GameWorld : public Component {
   std::vector<Ref<Agent>> EnemiesAroundHero(float radius);
 
   Ref<Camera> mainCamera_;
+  /// The map's ground, which goes with the battle.
+  Ref<SceneObject> ground_;
   std::vector<GameDropInfo> gameDropInfos_;
   Ref<PropHandler> expStorageProp_;
   /// The storage's pool life when it was made, so that its next life is not taken for it.

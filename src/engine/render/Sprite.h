@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/math/Shapes.h"
@@ -72,6 +73,9 @@ class Sprite {
     SpriteRegion region;
     float sharpUpTo = 0;
     std::shared_ptr<Texture> texture;
+    /// Coarser rasters of a repeating sprite that draw calls of the frame being built may still name. A
+    /// raster only grows sharper, so there are few.
+    std::vector<std::shared_ptr<Texture>> retired;
   };
 
   void Rasterise(SpriteUse use, float scale) const;
