@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BulletAgentTest, AccumulatedYawTurnsOneStepABurstAndWraps) {
   auto info = Record();
   info->interval = 100;
-  Ref<BulletAgent> weapon = Mount(
+  Mount(
       R"({"bulletPrefab": "Bullets/Still", "isIgnoreAmount": true, "isBulletYAngleAccumulation": true, "bulletYAngleStep": 100})",
       info);
   ShotTimes(0.45f);
