@@ -4,6 +4,7 @@
 #include "combat/BulletManager.h"
 #include "combat/EasyCameraShaker.h"
 #include "combat/FaceToBattleCamera.h"
+#include "combat/GameHelperHits.h"
 #include "core/EventDispatcher.h"
 #include "data/Texts.h"
 #include "support/combat/CombatTest.h"
@@ -71,6 +72,28 @@ TEST_F(CameraAndMoverTest, TheMoverTakesAndDropsMoversLateInTheFrameAndStepsOnly
   EXPECT_EQ(manager->Count(), 1);
   EXPECT_EQ(open.ArrayIndex, 0);
   EXPECT_EQ(touching.ArrayIndex, -1);
+}
+
+TEST_F(CameraAndMoverTest, BodiesStrikeByTheirArmsAndOnlyActorsAndBarrelsTakeHits) {
+  const std::pair<TroopMasterType, TroopPowerType> powers[] = {
+      {TroopMasterType::Pistol, TroopPowerType::Light},
+      {TroopMasterType::SubmachineGun, TroopPowerType::Light},
+      {TroopMasterType::Rifle, TroopPowerType::Middle},
+      {TroopMasterType::Shotgun, TroopPowerType::Middle},
+      {TroopMasterType::Sniper, TroopPowerType::Heavy},
+      {TroopMasterType::RPGLauncher, TroopPowerType::Heavy},
+      {TroopMasterType::GrenadeLauncher, TroopPowerType::Heavy},
+      {TroopMasterType::Bow, TroopPowerType::None}};
+  for (const auto& [type, power] : powers) {
+    TroopInfo info;
+    info.Type = type;
+    EXPECT_EQ(GameHelper::GetTroopPowerType(info), power) << static_cast<int>(type);
+  }
+  Ref<SceneObject> thing = SceneObject::Create("Thing");
+  EXPECT_FALSE(GameHelper::IsDamageable(*thing));
+  thing->SetTag("GasTank");
+  EXPECT_TRUE(GameHelper::IsDamageable(*thing));
+  EXPECT_TRUE(GameHelper::IsDamageable(hero->Object()));
 }
 
 }  // namespace
