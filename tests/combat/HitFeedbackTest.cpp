@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "combat/EffectHandler.h"
+#include "combat/HitEnemyNumberHandler.h"
 #include "combat/HurtRenderer.h"
 #include "combat/TouchJoystickParent.h"
 #include "core/GameEventManager.h"
+#include "engine/widgets/Text.h"
 #include "support/combat/CombatTest.h"
 
 namespace drevomil {
@@ -90,6 +92,21 @@ TEST_F(HitFeedbackTest, AnAttachedEffectFollowsItsPointAndGoesWhenThePointDoes) 
   point->SetActive(false);
   Step();
   EXPECT_FALSE(effect->IsActiveSelf());
+}
+
+TEST_F(HitFeedbackTest, ATextNumberPopsShrinksAndGoesBackToThePool) {
+  WriteContent("Effects/TextNumber.json",
+               R"({"components": {"Text": {}, "HitEnemyNumberHandler": {"text": "#"}}})");
+  Ref<SceneObject> number = world->SpawnEffect(Prefab::Load("Effects/TextNumber"), kZero, kNoRotation, 0);
+  Ref<HitEnemyNumberHandler> handler = number->GetComponent<HitEnemyNumberHandler>();
+  handler->Show(41.6f, true);
+  EXPECT_EQ(handler->text->GetText(), "42");
+  EXPECT_EQ(handler->text->fontSize, HitEnemyNumberHandler::kHeadKillFontSize);
+  Advance(0.1f);
+  EXPECT_GT(number->LocalScale().x, 1.2f);
+  Advance(0.7f);
+  EXPECT_FALSE(number->IsActiveSelf());
+  EXPECT_EQ(number->LocalScale(), kOne);
 }
 
 TEST_F(HitFeedbackTest, ATapRaisesItsScreenPointButADragDoesNot) {
