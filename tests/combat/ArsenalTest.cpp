@@ -37,7 +37,7 @@ TEST_P(ArsenalTest, DoesItsJobAndLeavesNothingBehind) {
   // A ring of enemies at a few distances, and one straight ahead of the hero.
   std::vector<Ref<Agent>> enemies;
   for (int i = 0; i < 12; ++i) {
-    const float distance = 3.5f + static_cast<float>(i % 3) * 2.5f;
+    const float distance = 2.5f + static_cast<float>(i % 3) * 2.5f;
     enemies.push_back(StillEnemy(Yaw(30.f * static_cast<float>(i)) * Vector3(0, 0, distance)));
   }
   Ref<Agent> ahead = StillEnemy(hero->Forward() * 4.f);

@@ -1,7 +1,9 @@
 // The firing cycle of a weapon: its cadence, its aim patterns, and its life on its owner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "battle/BattlePort.h"
 #include "combat/BulletTargetArea.h"
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BulletAgentTest, AccumulatedYawTurnsOneStepABurstAndWraps) {
   auto info = Record();
   info->interval = 100;
-  Ref<BulletAgent> weapon = Mount(
+  Mount(
       R"({"bulletPrefab": "Bullets/Still", "isIgnoreAmount": true, "isBulletYAngleAccumulation": true, "bulletYAngleStep": 100})",
       info);
   ShotTimes(0.45f);
@@ -203,6 +205,42 @@ TEST_F(BulletAgentTest, AreaWeaponsAimInsideTheirMarkersFromTheFirstShot) {
   const Vector3 aim = weapon->LastBullet()->Object().Forward();
   const Vector3 toMarker = Normalized(marker - weapon->Object().Position());
   EXPECT_GT(dot(Normalized(Flat(aim)), Normalized(Flat(toMarker))), 0.9f);
+}
+
+TEST_F(BulletAgentTest, RandomTargetsAreDrawnWithoutRepeatUntilAllHaveBeenTaken) {
+  std::vector<Ref<Agent>> candidates;
+  for (int i = 0; i < 3; ++i)
+    candidates.push_back(StillEnemy(Yaw(120.f * static_cast<float>(i)) * Vector3(0, 0, 6)));
+  auto info = Record();
+  info->amount = 5;
+  Mount(R"({"bulletPrefab": "Bullets/Still", "isIgnoreAmount": true, "targetType": "Random"})", info);
+  Step(2);
+  std::vector<Agent*> targets;
+  for (Ref<Bullet> bullet : BatchPool<Bullet>::All()) targets.push_back(bullet->Target.Get());
+  ASSERT_EQ(targets.size(), 5u);
+  const std::set<Agent*> firstThree(targets.begin(), targets.begin() + 3);
+  EXPECT_EQ(firstThree.size(), 3u);
+  EXPECT_TRUE(std::ranges::all_of(targets, [](Agent* target) { return target != nullptr; }));
+  EXPECT_NE(targets[3], targets[4]);
+}
+
+TEST_F(BulletAgentTest, WithNoCandidateARandomOriginLiesWithinReachButNotTooNear) {
+  auto info = Record();
+  info->amount = 40;
+  Mount(
+      R"({"bulletPrefab": "Bullets/Still", "isIgnoreAmount": true, "targetType": "Random", "isOriginAtTarget": true,
+            "minTargetRadius": 3})",
+      info);
+  Step(2);
+  int seen = 0;
+  for (Ref<Bullet> bullet : BatchPool<Bullet>::All()) {
+    const Vector3 offset = bullet->Object().Position() - hero->BodyPosition();
+    EXPECT_NEAR(offset.y, 0, 1e-4f);
+    EXPECT_GE(Length(offset), 3 - 1e-3f);
+    EXPECT_LE(Length(offset), hero->AttackMaxRadius + 1e-3f);
+    ++seen;
+  }
+  EXPECT_EQ(seen, 40);
 }
 
 TEST_F(BulletAgentTest, BadWeaponTemplatesAreRefusedAtLoad) {

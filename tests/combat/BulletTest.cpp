@@ -52,7 +52,7 @@ TEST_F(BulletTest, OneTargetIsHitAtMostOncePerInterval) {
   info->baseSpeed = 0.5f;
   info->penetrating = 100;
   Ref<HitProbe> probe = Probe(hero->FeetPosition() + Vector3(0, 0, 2), 1.5f);
-  Ref<Bullet> bullet = Fire("Slow", R"({"radius": 0.3, "damageInterval": 0.5})", info, hero->BodyPosition());
+  Fire("Slow", R"({"radius": 0.3, "damageInterval": 0.5})", info, hero->BodyPosition());
   Advance(3);
   ASSERT_GE(probe->hurts.size(), 3u);
   for (std::size_t i = 1; i < probe->hurts.size(); ++i) {
@@ -175,7 +175,7 @@ TEST_F(BulletTest, ARingSpawnsAtEvenWorldYawsWhateverItsOwnTurn) {
 
 TEST_F(BulletTest, AnUnlimitedTriggerFiresEveryFrameFromItsDelay) {
   auto info = Record();
-  Ref<Bullet> bullet = Fire(
+  Fire(
       "Pulse",
       R"({"bulletPathType": "Static", "isNoDamage": true, "isForever": true, "eventTriggers": [{"eventType": "BombDamage", "triggerAmount": 0, "delayTime": 0.5}]})",
       info, hero->FeetPosition() + Vector3(0, 0, 5));
@@ -192,10 +192,9 @@ TEST_F(BulletTest, LifeStealHealsAShareAtMostOncePerIntervalAndNeverAboveTheMaxi
   info->penetrating = 100;
   hero->Health = hero->MaxHealth() * 0.5f;
   const float start = hero->Health;
-  Ref<Bullet> bullet = Fire(
-      "Leech",
-      R"({"bulletPathType": "Static", "isForever": true, "damageInterval": 0.1, "hitToHpPercent": 0.05})",
-      info, hero->FeetPosition() + Vector3(0, 0, 5));
+  Fire("Leech",
+       R"({"bulletPathType": "Static", "isForever": true, "damageInterval": 0.1, "hitToHpPercent": 0.05})",
+       info, hero->FeetPosition() + Vector3(0, 0, 5));
   Probe(hero->FeetPosition() + Vector3(0, 0, 5));
   Advance(2.9f);
   EXPECT_NEAR(hero->Health, start + hero->MaxHealth() * 0.05f, 1e-3f);
@@ -212,7 +211,7 @@ TEST_F(BulletTest, ARandomStrikerHitsEveryTargetOncePerRoundInSomeOrder) {
   for (int i = 0; i < 3; ++i) enemies.push_back(StillEnemy(Vector3(-4.f + 4.f * i, 0, 6)));
   std::vector<float> health;
   for (const auto& enemy : enemies) health.push_back(enemy->Health);
-  Ref<Bullet> bullet = Fire(
+  Fire(
       "Storm",
       R"({"bulletPathType": "Static", "bulletDamageMode": "Random", "radius": 12, "damageInterval": 0.3, "isForever": true})",
       info, hero->BodyPosition());
@@ -244,10 +243,10 @@ TEST_F(BulletTest, AChildWithoutTheDestroyActionLeavesTheWeaponsCallbackAlone) {
   parent->OnBulletDestroy = [&](Ref<Bullet>) { ++called; };
   WriteContent("Bullets/Quiet.json",
                R"({"components": {"Bullet": {"bulletPathType": "Static", "destroyTime": 0.1}}})");
-  Ref<Bullet> quiet = parent->SpawnBullet(hero, hero->BodyPosition(), kNoRotation, nullptr, kNoRotation,
-                                          Prefab::Load("Bullets/Quiet"), true);
-  Ref<Bullet> loud = parent->SpawnBullet(hero, hero->BodyPosition(), kNoRotation, nullptr, kNoRotation,
-                                         Prefab::Load("Bullets/Quiet"), false);
+  parent->SpawnBullet(hero, hero->BodyPosition(), kNoRotation, nullptr, kNoRotation,
+                      Prefab::Load("Bullets/Quiet"), true);
+  parent->SpawnBullet(hero, hero->BodyPosition(), kNoRotation, nullptr, kNoRotation,
+                      Prefab::Load("Bullets/Quiet"), false);
   Advance(0.3f);
   EXPECT_EQ(called, 1);
 }

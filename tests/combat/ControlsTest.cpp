@@ -87,6 +87,35 @@ TEST_F(ControlsTest, TheDirectionIsWrittenWhilePausedAndUsedOnlyWhenTimeRuns) {
   EXPECT_GT(hero->FeetPosition().z, at.z);
 }
 
+TEST_F(ControlsTest, TwoQuickFlicksMakeAPairAndALongPressStartsTheCountAgain) {
+  Build(R"({"components": {"Canvas": {}}, "children": [
+    {"name": "Look", "components": {"Widget": {"anchor": "BottomRight", "pivot": [1, 0], "size": [400, 400]}, "Image": {"color": "#ffffff00"},
+                                    "CanvasGroup": {}, "TouchJoyLookAround": {"CanvasGroup": "#Look", "TouchJoystick": "#LookBase", "thumb": "#LookThumb"}},
+     "children": [{"name": "LookBase", "components": {"Widget": {"size": 200}},
+                   "children": [{"name": "LookThumb", "components": {"Widget": {"size": 100}}}]}]}]})");
+  Widgets::LayOut();
+  Ref<TouchJoyLookAround> look = FindWidget("Look")->GetComponent<TouchJoyLookAround>();
+  look->Init();
+  const Vector2 centre = ScreenCenter(FindWidget("LookBase"));
+  const auto flick = [&](int frames) {
+    finger.Press(centre);
+    for (int i = 0; i < frames; ++i) finger.MoveTo(centre + Vector2(0, 120));
+    finger.Release();
+  };
+  flick(2);
+  EXPECT_TRUE(look->IsQuickDragOnce());
+  flick(2);
+  EXPECT_TRUE(look->WasQuickDragTwice());
+  EXPECT_FALSE(look->IsQuickDragOnce());
+  flick(2);
+  flick(20);
+  EXPECT_FALSE(look->IsQuickDragOnce());
+  EXPECT_FALSE(look->WasQuickDragTwice());
+  finger.Press(centre);
+  finger.Release();
+  EXPECT_TRUE(look->WasClick());
+}
+
 TEST(AdaptiveFovTest, KeepsTheWidthOfASixteenByNineScreen) {
   EXPECT_NEAR(GameHelper::AdaptiveFov(60, 1080, 2340), 70.26f, 0.01f);
   EXPECT_NEAR(GameHelper::AdaptiveFov(60, 1080, 1920), 60, 0.01f);

@@ -140,9 +140,11 @@ class CombatTest : public BattleTest {
     return object->GetComponent<HitProbe>();
   }
 
-  /// An enemy that stands still where it is put.
+  /// An enemy that stands still where it is put. Its freeze holds its steering only once it is in the crowd,
+  /// which it joins in the next frame.
   Ref<Agent> StillEnemy(const Vector3& offset) {
     Ref<Agent> enemy = SpawnEnemy(100, offset);
+    Step();
     enemy->ToFreeze(1e6f);
     return enemy;
   }
