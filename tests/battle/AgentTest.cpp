@@ -181,5 +181,19 @@ TEST_F(AgentTest, EveryLifeOfAPooledBodyHasOneShadow) {
   }
 }
 
+TEST_F(AgentTest, AKnockedBackEnemyThatRunsIntoAnotherStopsAndHandsOnHalf) {
+  Ref<Agent> other = SpawnEnemy(102, Vector3(7, 0, 0));
+  Step(2);
+  other->ToFreeze(10);  // Stands where it is, out of the pass.
+  enemy->Object().SetPosition(other->FeetPosition() - Vector3(0.9f, 0, 0));
+  enemy->ORCAAgent->position = enemy->FeetPosition();
+  const Vector3 at = enemy->FeetPosition();
+  enemy->ToKnockback(Vector3(60, 0, 0));
+  Step();
+  EXPECT_EQ(enemy->FeetPosition(), at);
+  EXPECT_NEAR(glm::length(other->KnockbackVelocity), glm::length(enemy->KnockbackVelocity) * 2, 0.5f);
+  EXPECT_LT(glm::length(enemy->KnockbackVelocity), 60 * 0.3f);
+}
+
 }  // namespace
 }  // namespace drevomil

@@ -226,5 +226,32 @@ TEST_F(BattleFlowTest, LeavingAtAnyMomentLeavesNothingAndTheNextBattleIsSound) {
   Leave();
 }
 
+TEST_F(BattleFlowTest, ASecondSetUpReplacesTheHeroAndSpawnerAndKeepsTheRig) {
+  StartOn(10001);
+  const Ref<Agent> firstHero = world->CurrentPlayer;
+  const Ref<SceneObject> firstSpawner = world->enemySpawnerObject;
+  const Ref<SceneObject> rig = world->CameraBase;
+  StartOn(10002);
+  Step();
+  EXPECT_FALSE(firstHero);
+  EXPECT_FALSE(firstSpawner);
+  EXPECT_EQ(world->CameraBase.Get(), rig.Get());
+  EXPECT_TRUE(world->CurrentPlayer);
+  Leave();
+}
+
+TEST_F(BattleFlowTest, TheWorldRunsInEveryBattleStateOfTheHub) {
+  struct Case {
+    GameState state;
+    bool running;
+  };
+  for (const Case& c :
+       {Case{GameState::Init, false}, Case{GameState::Ready, false}, Case{GameState::Playing, true},
+        Case{GameState::LevelUp, true}, Case{GameState::Lost, true}}) {
+    battlePort.state = c.state;
+    EXPECT_EQ(GameWorld::IsRunning(), c.running) << static_cast<int>(c.state);
+  }
+}
+
 }  // namespace
 }  // namespace drevomil
