@@ -251,6 +251,37 @@ TEST_F(BulletTest, AChildWithoutTheDestroyActionLeavesTheWeaponsCallbackAlone) {
   EXPECT_EQ(called, 1);
 }
 
+TEST_F(BulletTest, AnAttachedBulletStaysOnItsAnchorOrBesideItsOrigin) {
+  auto info = Record();
+  Ref<Bullet> aura = Fire("Aura", R"({"bulletPathType": "Attach", "isForever": true, "isNoDamage": true})",
+                          info, hero->FeetPosition() + Vector3(0, 2, 0));
+  hero->Object().SetPosition(hero->FeetPosition() + Vector3(3, 0, 1));
+  Step();
+  EXPECT_EQ(aura->Object().Position(), hero->FeetPosition() + Vector3(0, 2, 0));
+  Ref<SceneObject> anchor = SceneObject::Create("Anchor");
+  anchor->SetPosition(Vector3(-5, 1, 5));
+  aura->Anchor = anchor;
+  Step();
+  EXPECT_EQ(aura->Object().Position(), Vector3(-5, 1, 5));
+}
+
+TEST_F(BulletTest, AFadingBulletGrowsInAndShrinksOutBeforeItGoesBack) {
+  auto info = Record();
+  info->area = 2;
+  Ref<Bullet> bullet = Fire(
+      "Fade", R"({"bulletPathType": "Static", "isForever": true, "fadeInOut": true, "fadeInDuration": 0.3})",
+      info, hero->FeetPosition() + Vector3(0, 0, 5));
+  EXPECT_NEAR(bullet->Object().LocalScale().x, 0.1f, 1e-5f);
+  Advance(0.4f);
+  EXPECT_NEAR(bullet->Object().LocalScale().x, 1, 1e-5f);
+  bullet->ToDestroy();
+  Step();
+  EXPECT_TRUE(bullet->Object().IsActiveSelf());
+  Advance(0.3f);
+  EXPECT_FALSE(bullet->Object().IsActiveSelf());
+  EXPECT_EQ(bullet->Object().LocalScale(), kOne);
+}
+
 TEST_F(BulletTest, EndingTwiceRunsTheEndOnce) {
   auto info = Record();
   int called = 0;
