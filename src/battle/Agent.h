@@ -22,7 +22,6 @@ class BulletAgent;
 class IShield;
 class Renderer;
 class MeshAnimator;
-class Animator;
 struct CrowdAgent;
 
 enum class AgentState { Idle, Walk, Run, Faint, Died, Attack, Reload, GetUp, Puppet, Spawn, Throw, Hit };
@@ -111,10 +110,10 @@ class Agent : public BatchBehaviour, public IDamageable {
   // Equipment and growth.
   /// Mounts or raises a weapon, or puts on or raises equipment. Gives the mounted weapon's record, the
   /// raised equipment's, or none for new equipment or a weapon without a template.
-  const WeaponInfo* EquipWeapon(int weaponId);
+  std::shared_ptr<WeaponInfo> EquipWeapon(int weaponId);
   void UpgradeWeapon(Ref<BulletAgent> weapon);
   bool UpgradeEquip(WeaponInfo& info);
-  const WeaponInfo* GetSlotInfo(int weaponId) const;
+  std::shared_ptr<WeaponInfo> GetSlotInfo(int weaponId) const;
   /// Takes a weapon off; equipment stays on.
   void UnequipWeapon(int weaponId);
   int WeaponSlotEmptyCount() const;
@@ -160,8 +159,9 @@ class Agent : public BatchBehaviour, public IDamageable {
   float AttackInterval = 0.2f;
   std::vector<Ref<IShield>> shields;
   std::vector<Ref<BulletAgent>> weapons;
-  std::vector<WeaponInfo> slotWeapons;
-  std::vector<WeaponInfo> slotEquips;
+  /// Shared with the mounted weapon, which reads its own record.
+  std::vector<std::shared_ptr<WeaponInfo>> slotWeapons;
+  std::vector<std::shared_ptr<WeaponInfo>> slotEquips;
   Vector3 KnockbackVelocity{0};
   std::map<std::string, Ref<SceneObject>, std::less<>> EPDic;
   Ref<Agent> currentTarget;
@@ -202,7 +202,6 @@ class Agent : public BatchBehaviour, public IDamageable {
   int uniqueId_ = 0;
   std::vector<Ref<Renderer>> renderers_;
   Ref<MeshAnimator> meshAnimator_;
-  Ref<Animator> animator_;
   RoutineHandle dieRoutine_;
 };
 

@@ -2,6 +2,7 @@
 /// shell's pause.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/records/MapRecords.h"
@@ -41,7 +42,8 @@ class IBattlePort {
   virtual void InitImage() = 0;
   virtual void UpdatePlayerHPBar(Ref<Agent> hero) = 0;
   virtual void SpawnHitTip(const Vector3& position, int number) = 0;
-  virtual void UpdatePlayerSlots(const std::vector<WeaponInfo>& infos, WeaponType slotType) = 0;
+  virtual void UpdatePlayerSlots(const std::vector<std::shared_ptr<WeaponInfo>>& infos,
+                                 WeaponType slotType) = 0;
   virtual void ShowChestPanel(const PropInfo& info) = 0;
   virtual void ShowPropTip(Ref<PropBase> prop) = 0;
   /// The result panel, after the hero's last death.

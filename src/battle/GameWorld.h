@@ -53,9 +53,9 @@ class GameWorld : public Component {
   // Lifecycle.
   /// Records the soul for the next battle; none takes the last battle's, else the first activated one.
   void NewPlay(const WeaponInfo* soulInfo);
-  /// Sets the battle up; throws `std::runtime_error` before changing anything when the map's camera rig,
-  /// ground or wave table is missing.
-  void Play(const BigMapInfo& bigMapInfo, const MapHyper* hyper, bool isRestore = false);
+  /// Sets the battle up. A map whose camera rig, ground or wave table is missing is refused with an error
+  /// in the log before anything changes, and the answer is false.
+  bool Play(const BigMapInfo& bigMapInfo, const MapHyper* hyper, bool isRestore = false);
   void StartBattle();
   void StopBattle();
   void OnActorDied(Ref<Agent> actor, bool fromDestroy);
@@ -153,8 +153,12 @@ class GameWorld : public Component {
   std::vector<Ref<Agent>> EnemiesAroundHero(float radius);
 
   Ref<Camera> mainCamera_;
+  /// The map's ground, which goes with the battle.
+  Ref<SceneObject> ground_;
   std::vector<GameDropInfo> gameDropInfos_;
   Ref<PropHandler> expStorageProp_;
+  /// The storage's pool life when it was made, so that its next life is not taken for it.
+  int expStorageLife_ = 0;
   /// Engine seconds.
   float lastExpStorageCheckTime_ = -1e9f;
   int enemyTotalDropPropRarity_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/crowd/Crowd.h"
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 
 namespace drevomil {
@@ -48,8 +49,8 @@ class TileMapPart : public Component {
   std::vector<Ref<Unit>> units;
   std::vector<Ref<SceneObject>> objects;
   std::vector<CrowdObstacle> obstacles;
-  /// Centre and half size of each cover object's colliders, in its own space.
-  std::vector<std::pair<Vector3, Vector3>> Bounds;
+  /// The box round each cover object's colliders, in its own space.
+  std::vector<drevomil::Bounds> Bounds;
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include "battle/IDamageable.h"
 #include "battle/PropBase.h"
 #include "core/batch/BatchBehaviour.h"
+#include "engine/physics/ContactListener.h"
 
 namespace drevomil {
 
@@ -67,10 +68,14 @@ class Unit : public BatchBehaviour, public IDamageable, public IPropMaster {
 };
 
 /// A dead zone: a living actor whose body part touches it dies at once.
-class Shrink : public Component {
+class Shrink : public ContactListener {
  public:
   static void Describe(Schema& schema);
   void DoShrink(Collider& other);
+
+ protected:
+  void OnTriggerEnter(Collider& other) override { DoShrink(other); }
+  void OnCollisionEnter(const Collision& collision) override;
 };
 
 }  // namespace drevomil

@@ -1,6 +1,8 @@
 // A bullet's making, reuse, movement, spawning of children and end of life.
 #include "combat/Bullet.h"
 
+#include <limits>
+
 #include "battle/Agent.h"
 #include "battle/AgentUtils.h"
 #include "battle/GameWorld.h"
@@ -105,6 +107,8 @@ void Bullet::Reset() {
   pierceCount = 0;
   moveDistance = shieldInvlTime = attackInterval = lastAttackTime = lastBounceTime = 0;
   shieldActiveCount = lastHitCount = 0;
+  // A new life may steal at its first hit, whenever in the battle that comes.
+  lastHitToHPTime = -std::numeric_limits<float>::infinity();
   radius = initRadius;
   Object().SetLocalScale(initScale);
   if (damageCollider) {
@@ -286,7 +290,8 @@ void Bullet::AfterSweep() {
 }
 
 void Bullet::TimedSpawn() {
-  const bool hitSpawns = spawnBulletOnHitEnemy || spawnBulletOnHitObstacle;
+  // A child kept for a hit, a wall or the end is not also spawned on the timer.
+  const bool hitSpawns = spawnBulletOnHitEnemy || spawnBulletOnHitObstacle || spawnBulletOnDestroy;
   if (isPropSpawnned || (hitSpawns && !containsTimerSpawnBullet) || !spawnProp || Elapsed() < spawnPropDelay)
     return;
   isPropSpawnned = true;

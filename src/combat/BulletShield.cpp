@@ -70,6 +70,8 @@ void Bullet::InitChargedShieldManager() {
   for (int i = 0; i < count; ++i) SpawnChargeOrigin();
   PlaceChargeOrigins();
   lastShieldChargeOriginLightTime = Now();
+  // The charges that it starts with are as real as those that lights add, and show alike.
+  if (shieldCharges > 0 && chargedShieldEffect) chargedShieldEffect->SetActive(true);
 }
 
 void Bullet::SpawnChargeOrigin() {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/GameHelper.h"
 #include "engine/scene/Component.h"
 
 namespace drevomil {
@@ -45,6 +46,16 @@ class Cam_Follow : public Component {
   /// A second call resumes.
   void Pause() { b_Pause = !b_Pause; }
   void Resume() { b_Pause = false; }
+
+  /// The look-around hooks: nothing feeds them input yet, so the framing never turns by them.
+  void CalculateRotation() { desiredVector += Vector2(0); }
+  virtual void CalculateQuaternion() { desiredRotation = Euler(desiredVector.y, desiredVector.x, 0); }
+  virtual void SmoothingRotation() {
+    smoothRotation = Slerp(smoothRotation, desiredRotation, rotationSmooth.x * GameHelper::deltaTime());
+  }
+  Vector2 rotationSmooth{20, 20};
+  Quaternion desiredRotation{1, 0, 0, 0};
+  Quaternion smoothRotation{1, 0, 0, 0};
 
  protected:
   void Awake() override;

@@ -9,6 +9,7 @@
 #include "combat/EasyCameraShaker.h"
 #include "combat/EffectHandler.h"
 #include "combat/FaceToBattleCamera.h"
+#include "combat/HitEnemyNumberHandler.h"
 #include "combat/HurtRenderer.h"
 #include "combat/ShieldChargeOrigin.h"
 #include "combat/TouchJoystickParent.h"
@@ -24,6 +25,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
                TouchJoyLookAround>();
   registry.Add<EffectHandler, FaceToBattleCamera, SpriteNumber, HurtRenderer, NumberRenderer,
                ParticlesAutoDestroy>();
+  registry.Add<HitEnemyNumberHandler>();
 }
 
 }  // namespace drevomil

@@ -218,6 +218,7 @@ const Sprite::Raster& Sprite::Rasterise(SpriteUse use, float rasterScale) const 
   const std::vector<std::uint8_t> texels = Rasterize(svg_, pixels, path_);
   if (use == SpriteUse::Repeating) {
     const int mips = 1 + static_cast<int>(std::floor(std::log2(std::max(pixels.x, pixels.y))));
+    if (raster.texture) raster.retired.push_back(std::move(raster.texture));
     raster.texture = std::make_shared<Texture>(pixels, TextureFormat::Rgba, mips, true);
     raster.texture->Write({0, 0}, pixels, texels);
     raster.region.texture = raster.texture.get();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/math/Shapes.h"
@@ -69,6 +70,9 @@ class Sprite {
   struct Raster {
     SpriteRegion region;
     std::shared_ptr<Texture> texture;
+    /// Coarser rasters of a repeating sprite that draw calls of the frame being built may still name. A
+    /// raster only grows sharper, so there are few.
+    std::vector<std::shared_ptr<Texture>> retired;
   };
 
   /// Power-of-two scales, or for a repeating sprite the largest asked for, which its mipmaps shrink.

@@ -1,0 +1,64 @@
+// What a battle looks like: the ground, its scenery, the hero among enemies and the pick-ups they leave.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/Agent.h"
+#include "battle/GameWorld.h"
+#include "data/GameDataManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
+#include "support/battle/BattleTest.h"
+
+namespace drevomil {
+namespace {
+
+class BattlePictureTest : public BattleTest {
+ protected:
+  void Configure(EngineOptions& options) override {
+    BattleTest::Configure(options);
+    options.screenSize = {540, 960};
+  }
+  void OnLaunch() override {
+    BattleTest::OnLaunch();
+    Graphics::StartOffscreen(DrawMode::OnRequest);
+  }
+
+  /// Saved for a person to look at when a folder is named in the environment.
+  void Keep(const Picture& picture, std::string_view name) {
+    if (const char* folder = std::getenv("DREVOMIL_PICTURES"))
+      picture.SavePng(std::string(folder) + "/" + std::string(name) + ".png");
+  }
+};
+
+TEST_F(BattlePictureTest, EveryMapShowsGroundAroundTheHeroWhereverHeWalks) {
+  for (int mapId : {10001, 10002, 10003, 20001}) {
+    StartOn(mapId);
+    // A colour that no ground or scenery has, so that any hole shows.
+    world->MainCamera()->background = Color{1, 0, 1, 1};
+    world->TouchJoystickDir = Normalized(Vector3(1, 0, 0.6f));
+    // A long walk; the ground under the view must never show the background through a hole.
+    for (int leg = 0; leg < 4; ++leg) {
+      world->TouchJoystickDir = Vector3(leg % 2 ? -0.6f : 1, 0, leg < 2 ? 1 : -1);
+      for (int i = 0; i < 40; ++i) {
+        world->CurrentPlayer->Health = world->CurrentPlayer->MaxHealth();
+        Advance(0.5f);
+        const Picture frame = Graphics::Capture();
+        for (const Vector2Int at : {Vector2Int(5, 5), Vector2Int(535, 5), Vector2Int(5, 955),
+                                    Vector2Int(535, 955), Vector2Int(270, 5), Vector2Int(270, 955)}) {
+          const Color seen = frame.At(at.x, at.y);
+          const bool hole = seen.r > 0.95f && seen.g < 0.05f && seen.b > 0.95f;
+          if (hole) Keep(frame, "hole");
+          ASSERT_FALSE(hole) << "map " << mapId << " leg " << leg << " step " << i << " at " << at.x << ","
+                             << at.y;
+        }
+      }
+    }
+    Keep(Graphics::Capture(), "battle-" + std::to_string(mapId));
+    Leave();
+  }
+}
+
+}  // namespace
+}  // namespace drevomil
