@@ -190,6 +190,8 @@ class Agent : public BatchBehaviour, public IDamageable {
   void OnDestroy() override;
 
  private:
+  /// After a hurt: death when the health is gone, else a turn toward a nearer attacker.
+  void DieOrRetarget(Ref<Agent> attacker, const Vector3& hitForce, bool isDrop);
   Routine DieRoutine();
   Routine DoCheckLevelUp();
   void PlayAnimation(std::string_view name);

@@ -40,6 +40,18 @@ int AskShields(const std::vector<Ref<IShield>>& shields, Ref<Agent> attacker) {
 
 }  // namespace
 
+void Agent::DieOrRetarget(Ref<Agent> attacker, const Vector3& hitForce, bool isDrop) {
+  if (Health <= 0) {
+    IsDroppingOff = !isDrop;
+    OnDied(attacker, hitForce);
+  } else if (attacker && attacker->GroupId != GroupId && currentTarget &&
+             currentTarget.Get() != attacker.Get() &&
+             glm::distance(attacker->FeetPosition(), FeetPosition()) <=
+                 glm::distance(currentTarget->FeetPosition(), FeetPosition())) {
+    SetCurrentTarget(attacker);
+  }
+}
+
 void Agent::OnHurt(Ref<Agent> attacker, const WeaponInfo& wpInfo, const Vector3& hitPoint,
                    const Vector3& hitForce, float freezeTime, bool isDrop) {
   if (IsPlayer() && !IsDamageable()) return;
@@ -63,15 +75,7 @@ void Agent::OnHurt(Ref<Agent> attacker, const WeaponInfo& wpInfo, const Vector3&
     DangerDuration = kHurtFlashSeconds;
     if (Ref<GameWorld> world = GameWorld::Instance()) world->SpawnHitNumber(this, hitPoint, damage);
   }
-  if (Health <= 0) {
-    IsDroppingOff = !isDrop;
-    OnDied(attacker, hitForce);
-  } else if (attacker && attacker->GroupId != GroupId && currentTarget &&
-             currentTarget.Get() != attacker.Get() &&
-             glm::distance(attacker->FeetPosition(), FeetPosition()) <=
-                 glm::distance(currentTarget->FeetPosition(), FeetPosition())) {
-    SetCurrentTarget(attacker);
-  }
+  DieOrRetarget(attacker, hitForce, isDrop);
   CheckKnockback(wpInfo.knockback, hitForce);
 }
 
@@ -93,15 +97,7 @@ void Agent::OnHurt(Ref<Agent> attacker, float damage, const Vector3& hitPoint, c
       DangerDuration = kHurtFlashSeconds;
     }
   }
-  if (Health <= 0) {
-    IsDroppingOff = !isDrop;
-    OnDied(attacker, hitForce);
-  } else if (attacker && attacker->GroupId != GroupId && currentTarget &&
-             currentTarget.Get() != attacker.Get() &&
-             glm::distance(attacker->FeetPosition(), FeetPosition()) <=
-                 glm::distance(currentTarget->FeetPosition(), FeetPosition())) {
-    SetCurrentTarget(attacker);
-  }
+  DieOrRetarget(attacker, hitForce, isDrop);
   CheckKnockback(0, hitForce);
 }
 

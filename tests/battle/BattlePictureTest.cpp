@@ -45,8 +45,8 @@ TEST_F(BattlePictureTest, EveryMapShowsGroundAroundTheHeroWhereverHeWalks) {
         world->CurrentPlayer->Health = world->CurrentPlayer->MaxHealth();
         Advance(0.5f);
         const Picture frame = Graphics::Capture();
-        for (const Vector2Int at : {Vector2Int(5, 5), Vector2Int(535, 5), Vector2Int(5, 955),
-                                    Vector2Int(535, 955), Vector2Int(270, 5), Vector2Int(270, 955)}) {
+        for (const Vector2Int& at : {Vector2Int(5, 5), Vector2Int(535, 5), Vector2Int(5, 955),
+                                     Vector2Int(535, 955), Vector2Int(270, 5), Vector2Int(270, 955)}) {
           const Color seen = frame.At(at.x, at.y);
           const bool hole = seen.r > 0.95f && seen.g < 0.05f && seen.b > 0.95f;
           if (hole) Keep(frame, "hole");
