@@ -1,7 +1,7 @@
 #include "app/Wiring.h"
 
+#include "battle/BattleComponents.h"
 #include "battle/tools/BattleToolsComponents.h"
-#include "combat/HurtRenderer.h"
 #include "core/CoreComponents.h"
 #include "devtools/DevtoolsComponents.h"
 #include "profile/ProfileComponents.h"
@@ -12,8 +12,8 @@ namespace drevomil {
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterProfileComponents(registry);
+  RegisterBattleComponents(registry);
   RegisterBattleToolsComponents(registry);
-  registry.Add<SpriteNumber, NumberRenderer>();
   RegisterDevtoolsComponents(registry);
 }
 
