@@ -1,5 +1,6 @@
 #include "battle/tools/ScenePointHandler.h"
 
+#include "battle/GameHelperGround.h"
 #include "engine/Log.h"
 #include "engine/assets/Schema.h"
 #include "engine/physics/Collider.h"
@@ -15,7 +16,8 @@ void AnchorPointData::Describe(Schema& schema) { schema.Field("Infos", &AnchorPo
 void ScenePointHandler::Describe(Schema& schema) {
   schema.Field("Datas", &ScenePointHandler::Datas)
       .Operation("ShowPoints", &ScenePointHandler::ShowPoints)
-      .Operation("ResetPointData", &ScenePointHandler::ResetPointData);
+      .Operation("ResetPointData", &ScenePointHandler::ResetPointData)
+      .Operation("AlignToGround", &ScenePointHandler::AlignToGround);
 }
 
 void ScenePointHandler::ShowPoints() {
@@ -36,6 +38,16 @@ void ScenePointHandler::ResetPointData() {
   }
   Datas = AnchorPointData{{std::move(zone)}};
   Log::Error("Datas count: {}", Datas.Infos.size());
+}
+
+void ScenePointHandler::AlignToGround() {
+  constexpr float kSearchAbove = 100;
+  constexpr float kSearchBelow = 500;
+  for (const ZoneTemplateInfo& info : Datas.Infos) {
+    for (const Ref<SceneObject>& point : info.EnemyPoints) {
+      if (point) point->SetPosition(GameHelper::AlignToGround(point->Position(), kSearchAbove, kSearchBelow));
+    }
+  }
 }
 
 }  // namespace drevomil

@@ -29,6 +29,8 @@ class ScenePointHandler : public Component {
   /// One zone of all its direct children, in order, each with its collider made a trigger; the children
   /// are left switched off.
   void ResetPointData();
+  /// Sets every point on the first scene surface found from 100 units above it down to 500 below.
+  void AlignToGround();
 
   AnchorPointData Datas;
 };

@@ -36,5 +36,20 @@ TEST_F(ScenePoints, ChildrenBecomeOneZoneOfHiddenTriggerPointsAndShowAgain) {
     EXPECT_TRUE(points->Find(path)->IsActiveInHierarchy()) << path;
 }
 
+TEST_F(ScenePoints, AligningSetsEachPointOnTheGroundBelowOrAboveIt) {
+  const Ref<SceneObject> points = Build(R"({"components": {"ScenePointHandler": {}}, "children": [
+      {"name": "High", "position": [0, 40, 0]}, {"name": "Buried", "position": [3, -50, 0]},
+      {"name": "Beside", "position": [50, 40, 0]}]})");
+  Build(R"({"layer": "Ground", "position": [0, 2, 0],
+            "components": {"BoxCollider": {"size": [20, 1, 20]}}})");
+  const Ref<ScenePointHandler> handler = points->GetComponent<ScenePointHandler>();
+  handler->ResetPointData();
+  TakeErrors();
+  handler->AlignToGround();
+  EXPECT_NEAR(points->Find("High")->Position().y, 2.5f, 1e-4f);
+  EXPECT_NEAR(points->Find("Buried")->Position().y, 2.5f, 1e-4f);
+  EXPECT_EQ(points->Find("Beside")->Position(), Vector3(50, 40, 0)) << "no ground in reach: left as it was";
+}
+
 }  // namespace
 }  // namespace drevomil
