@@ -45,6 +45,8 @@ class TuningValues {
   int targetFrameRate = 60;
   bool LoadDebugObjects = false;
   bool ShowFPS = true;
+  /// Revivals allowed in one level; -1, as the developer switch sets it, allows any number.
+  int ReliveMaxTimesPerSubLevel = 1;
 
   // What a new profile starts with, and what every load makes sure of.
   int DefaultCoinCount = 0;

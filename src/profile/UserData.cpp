@@ -345,6 +345,7 @@ void PlayerProfile::ApplySuperGame() {
     UnlockedMapLevelDict[id] = 1;
   }
   std::ranges::sort(UnlockedMapIds);
+  StaticDatas->ReliveMaxTimesPerSubLevel = -1;
   Coin = Random::Range(kSuperGameCoinLow, kSuperGameCoinHigh);
 }
 

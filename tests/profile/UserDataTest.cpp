@@ -366,6 +366,7 @@ TEST_F(UserDataTest, TheDeveloperSwitchOpensEverything) {
   EXPECT_TRUE(UserData->IsDefaultWeaponUnlocked(103) && UserData->IsDefaultWeaponUnlocked(104));
   EXPECT_GE(UserData->Coin, 59286);
   EXPECT_LT(UserData->Coin, 86634);
+  EXPECT_EQ(StaticDatas->ReliveMaxTimesPerSubLevel, -1);
 }
 
 }  // namespace
