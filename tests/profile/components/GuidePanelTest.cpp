@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "data/StaticDatas.h"
 #include "engine/Time.h"
 #include "engine/assets/Prefab.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widgets.h"
 #include "profile/GuideManager.h"
@@ -62,6 +66,21 @@ TEST_F(GuidePanelTest, EveryStepOfTheGameHasASpotlightOverlay) {
     const Prefab overlay = Prefab::Load(step.GuidePrefabPath);
     EXPECT_TRUE(overlay->GetComponent<Guide>()) << step.GuidePrefabPath;
   }
+}
+
+TEST_F(GuidePanelTest, TheSpotlightDarkensAllButTheControl) {
+  Graphics::StartOffscreen(DrawMode::OnRequest);
+  Build(R"({"components": {"Canvas": {"sortOrder": -1}}, "children": [
+    {"components": {"Widget": {"anchor": "Fill"}, "Image": {"color": "#e8dcc0"}}}]})");
+  GuideManager->OnGuideEvent(GuideEvent::OnRefreshMainPanel);
+  Advance(2);
+  const Picture picture = Graphics::Capture();
+  if (const char* folder = std::getenv("DREVOMIL_SHOTS")) picture.SavePng(std::string(folder) + "/guide.png");
+  const auto brightness = [&](int x, int y) {
+    const Color seen = picture.At(x, y);
+    return seen.r + seen.g + seen.b;
+  };
+  EXPECT_GT(brightness(200, 300), 2 * brightness(900, 1700)) << "the start button shows through the hole";
 }
 
 TEST_F(GuidePanelTest, TheSpotlightOpensOnTheWholeScreenAndClosesOnTheControlInRealTime) {
