@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "core/MathUtils.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Picture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widgets.h"
@@ -39,6 +43,18 @@ TEST_F(EarningHandlerTest, TheWidgetShowsTheAccrualAndCollectsIt) {
   EXPECT_EQ(UserData->GrandTotalEarning, 0);
   Step();
   EXPECT_EQ(FindWidget("Earnings/Coins/Label")->GetComponent<Text>()->GetText(), "0");
+}
+
+TEST_F(EarningHandlerTest, TheWidgetIsDrawnWithItsCoinsAndBars) {
+  Graphics::StartOffscreen(DrawMode::OnRequest);
+  UserData->LastEarningCycleTime = MathUtils::GetCurrentTimeSecond() - 25 * 20 - 10;
+  Step();
+  const Picture picture = Graphics::Capture();
+  if (const char* folder = std::getenv("DREVOMIL_SHOTS"))
+    picture.SavePng(std::string(folder) + "/earnings.png");
+  const Rect shown = FindWidget("Earnings")->GetComponent<Widget>()->ScreenRect();
+  const Vector2 center = (shown.min + shown.max) * 0.5f;
+  EXPECT_GT(picture.At(static_cast<int>(center.x), static_cast<int>(center.y)).a, 0.9f);
 }
 
 }  // namespace
