@@ -107,7 +107,8 @@ void DrawCrowd(benchmark::State& state) {
   Report(state, Graphics::LastStats());
   Graphics::Stop();
 }
-BENCHMARK(DrawCrowd)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The CPU column counts every thread of the process, the device's filling threads too.
+BENCHMARK(DrawCrowd)->Arg(1000)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 /// The part of that frame which is the engine's own: stepping, culling, sorting and building the batches.
 void BuildCrowdFrame(benchmark::State& state) {

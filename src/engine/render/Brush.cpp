@@ -74,12 +74,17 @@ void Brush::Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_
 void Brush::Card(const Vector3& origin, const Vector3& right, const Vector3& up, const Rect& extent,
                  const SpriteRegion& region, const Color& color, bool flipX) {
   UseTexture(region.texture);
+  // The transparent margin round a picture would cost as much to fill as what is painted.
+  const Rect reached = region.Reached();
+  if (reached.Size().x <= 0 || reached.Size().y <= 0) return;
   const auto corner = [&](float x, float y) {
-    const Vector3 position = origin + right * LerpUnclamped(extent.min.x, extent.max.x, x) +
+    const float across = flipX ? 1 - x : x;
+    const Vector3 position = origin + right * LerpUnclamped(extent.min.x, extent.max.x, across) +
                              up * LerpUnclamped(extent.min.y, extent.max.y, y);
-    return Vertex(position, region.Uv({flipX ? 1 - x : x, y}), color);
+    return Vertex(position, region.Uv({x, y}), color);
   };
-  const std::uint32_t a = corner(0, 0), b = corner(0, 1), c = corner(1, 1), d = corner(1, 0);
+  const std::uint32_t a = corner(reached.min.x, reached.min.y), b = corner(reached.min.x, reached.max.y);
+  const std::uint32_t c = corner(reached.max.x, reached.max.y), d = corner(reached.max.x, reached.min.y);
   Quad(a, b, c, d);
 }
 

@@ -40,7 +40,7 @@ class Brush {
   /// Corners in order round it.
   void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
   /// A flat picture: `extent` is in units along `right` and `up` from `origin`, and covers the region's
-  /// points 0..1.
+  /// points 0..1. Only the part of it that is painted is drawn.
   void Card(const Vector3& origin, const Vector3& right, const Vector3& up, const Rect& extent,
             const SpriteRegion& region, const Color& color = kWhite, bool flipX = false);
 

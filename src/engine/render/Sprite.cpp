@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/assets/ContentError.h"
@@ -107,6 +108,72 @@ std::vector<std::uint8_t> Rasterize(const std::string& svg, Vector2Int size, con
   return texels;
 }
 
+/// The outline's corners, in texels: its rows' heights, and where each row's cut begins and ends.
+struct Sides {
+  std::array<float, SpriteRegion::kOutlineRows> heights;
+  std::array<float, SpriteRegion::kOutlineRows> left;
+  std::array<float, SpriteRegion::kOutlineRows> right;
+};
+
+/// Texels kept clear of the outline's sides, since filtering spreads an edge texel about that far.
+constexpr float kSideMargin = 1;
+constexpr int kSlantSweeps = 6;
+
+/// How far the left end of row `row` may move right while the sides of the bands above and below it still
+/// pass left of every painted texel. `inner[y]` is the leftmost painted texel of texel row y, mirrored for
+/// the right side by the caller.
+float FarthestIn(const Sides& sides, const std::array<float, SpriteRegion::kOutlineRows>& ends,
+                 const std::vector<float>& inner, int row, int bottom, int top) {
+  float farthest = std::numeric_limits<float>::max();
+  for (int band = std::max(0, row - 1); band <= std::min(row, SpriteRegion::kOutlineRows - 2); ++band) {
+    const float low = sides.heights[band], high = sides.heights[band + 1];
+    if (high <= low) continue;
+    const bool isBottom = band == row;
+    const float other = isBottom ? ends[band + 1] : ends[band];
+    for (int y = std::max(bottom, int(std::floor(low))); y < std::min(top, int(std::ceil(high))); ++y) {
+      if (inner[y] == std::numeric_limits<float>::max()) continue;
+      for (const float h : {std::max(float(y), low), std::min(float(y + 1), high)}) {
+        const float t = (h - low) / (high - low);
+        // This end's share of the side at that height.
+        const float share = isBottom ? 1 - t : t;
+        if (share <= 1e-4f) continue;
+        farthest = std::min(farthest, (inner[y] - kSideMargin - other * (1 - share)) / share);
+      }
+    }
+  }
+  return farthest;
+}
+
+/// Moves the rows' ends inward, one at a time, as far as they may go.
+void Slant(Sides& sides, const std::vector<int>& left, const std::vector<int>& right, int bottom, int top) {
+  constexpr float kEmpty = std::numeric_limits<float>::max();
+  // The right side is fitted as a left side, mirrored.
+  std::vector<float> fromLeft(left.size(), kEmpty), fromRight(right.size(), kEmpty);
+  for (int y = bottom; y < top; ++y) {
+    if (right[y] < 0) continue;
+    fromLeft[y] = float(left[y]);
+    fromRight[y] = -float(right[y]);
+  }
+  Sides fitted = sides;
+  for (float& end : fitted.right) end = -end;
+  for (int sweep = 0; sweep < kSlantSweeps; ++sweep) {
+    for (int row = 0; row < SpriteRegion::kOutlineRows; ++row) {
+      fitted.left[row] =
+          std::max(fitted.left[row], FarthestIn(fitted, fitted.left, fromLeft, row, bottom, top));
+      fitted.right[row] =
+          std::max(fitted.right[row], FarthestIn(fitted, fitted.right, fromRight, row, bottom, top));
+    }
+  }
+  for (int row = 0; row < SpriteRegion::kOutlineRows; ++row) {
+    // A row in a gap of the picture has nothing to hold its ends apart; there the square cut stays, which
+    // only widens the bands beside it.
+    const float newLeft = fitted.left[row], newRight = -fitted.right[row];
+    if (newLeft > newRight) continue;
+    sides.left[row] = newLeft;
+    sides.right[row] = newRight;
+  }
+}
+
 /// The painted rectangle, and level cuts whose trapezoids between them hold every painted texel.
 void Outline(SpriteRegion& region, Vector2Int size, const std::vector<std::uint8_t>& texels) {
   const auto alphaAt = [&](int x, int y) { return texels[std::size_t{4} * (y * size.x + x) + 3]; };
@@ -150,16 +217,33 @@ void Outline(SpriteRegion& region, Vector2Int size, const std::vector<std::uint8
     }
     if (bands[band].second < 0) bands[band] = {minLeft, maxRight};
   }
+  // Square-cornered bands are safe, and the sides are then slanted inward as far as the painted texels let
+  // them: what lies outside costs as much to fill as what is painted.
+  Sides sides;
   for (int row = 0; row < SpriteRegion::kOutlineRows; ++row) {
     const auto& below = bands[std::max(0, row - 1)];
     const auto& above = bands[std::min(kBands - 1, row)];
+    sides.heights[row] = bottom + (top - bottom) * float(row) / kBands;
+    sides.left[row] = float(std::min(below.first, above.first));
+    sides.right[row] = float(std::max(below.second, above.second));
+  }
+  Slant(sides, left, right, bottom, top);
+  for (int row = 0; row < SpriteRegion::kOutlineRows; ++row) {
     region.outline[row] = {region.painted.min.y + region.painted.Size().y * row / kBands,
-                           std::min(below.first, above.first) * texel.x,
-                           std::max(below.second, above.second) * texel.x};
+                           sides.left[row] * texel.x, sides.right[row] * texel.x};
   }
 }
 
 }  // namespace
+
+Rect SpriteRegion::Reached() const {
+  const Vector2 texels = uvSpan * (texture ? Vector2(texture->Size()) : Vector2(0));
+  // A region that is one texel stretched, as plain white is, fills all of what it is drawn on.
+  if (texels.x <= 0 || texels.y <= 0) return {{0, 0}, {1, 1}};
+  if (painted.Size().x <= 0 || painted.Size().y <= 0) return painted;
+  const Vector2 texel = 1.f / texels;
+  return {glm::max(painted.min - texel, Vector2(0)), glm::min(painted.max + texel, Vector2(1))};
+}
 
 Asset<Sprite> Sprite::Load(const ResourceFile& file) {
   auto sprite = std::make_shared<Sprite>();

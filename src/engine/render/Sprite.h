@@ -29,6 +29,8 @@ struct SpriteRegion {
   };
 
   Vector2 Uv(Vector2 point) const { return uvOrigin + uvSpan * point; }
+  /// The painted rectangle and the texel round it that filtering reaches: all of it that needs drawing.
+  Rect Reached() const;
 
   const Texture* texture = nullptr;
   Vector2 uvOrigin;

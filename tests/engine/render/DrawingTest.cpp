@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/engine/GraphicsTest.h"
 
 namespace drevomil {
@@ -124,6 +125,27 @@ TEST_F(DrawingTest, SpritesFromOneAtlasShareOneDrawCall) {
   const FrameStats stats = Graphics::BuildFrame();
   EXPECT_EQ(stats.visibleRenderers, 31);
   EXPECT_EQ(stats.worldDrawCalls, 1);
+}
+
+TEST_F(DrawingTest, ASpriteCardCoversOnlyWhatIsPaintedOnEitherSide) {
+  // A small square at the right of a large transparent picture, drawn by a shader that fills every pixel
+  // that the card covers.
+  WriteContent("Test/Corner.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                                  R"(<rect x="40" y="24" width="16" height="16" fill="#fff"/></svg>)");
+  WriteContent("Shaders/Solid.frag", "void main() { fragColor = vec4(1.0); }\n");
+  WriteContent("Materials/Solid.mat", R"({"shader": "Shaders/Solid"})");
+  AddCamera();
+  const Ref<SceneObject> card = Build(R"({"components": {"SpriteRenderer": {
+      "sprite": "Test/Corner", "size": [8, 8], "material": "Materials/Solid"}}})");
+  // A view 10 units away shows about 11.5 units across; the square is 1 to 3 units right of the middle.
+  const int painted = Middle().x + 17, bare = Middle().x - 17;
+  for (const bool flipX : {false, true}) {
+    card->GetComponent<SpriteRenderer>()->flipX = flipX;
+    const Picture picture = Capture();
+    EXPECT_TRUE(Near(picture.At(flipX ? bare : painted, Middle().y), kWhite)) << flipX;
+    EXPECT_TRUE(Near(picture.At(flipX ? painted : bare, Middle().y), kBlack)) << flipX;
+    EXPECT_TRUE(Near(picture.At(painted, Middle().y + 20), kBlack)) << flipX;
+  }
 }
 
 TEST_F(DrawingTest, OnlyTheLastEnabledMainCameraDraws) {

@@ -93,6 +93,32 @@ TEST_F(SpriteTest, ADrawingLargerThanAnAtlasPageIsRasterisedAsLargeAsFits) {
   EXPECT_EQ(&sprite->Region(SpriteUse::World, 8), &region);
 }
 
+TEST_F(SpriteTest, TheOutlineSlantsToHugASlantedShapeAndHoldsAllThatIsPainted) {
+  WriteContent("Test/Diamond.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)"
+                                   R"(<polygon points="32,0 64,32 32,64 0,32" fill="#fff"/></svg>)");
+  const SpriteRegion& region = Resources::Load<Sprite>("Test/Diamond")->Region(SpriteUse::World, 1);
+  const auto& rows = region.outline;
+  float area = 0;
+  for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
+    area += (rows[r + 1].y - rows[r].y) *
+            ((rows[r].right - rows[r].left) + (rows[r + 1].right - rows[r + 1].left)) / 2;
+  }
+  // The diamond fills half of its square; cuts square to each band would take nine tenths.
+  EXPECT_LT(area, 0.7f);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      // Texels well inside the diamond, in points from the bottom left.
+      if (std::abs(x + 0.5f - 32) + std::abs(y + 0.5f - 32) > 30) continue;
+      const Vector2 point{(x + 0.5f) / 64, (y + 0.5f) / 64};
+      std::size_t r = 0;
+      while (r + 2 < rows.size() && point.y > rows[r + 1].y) ++r;
+      const float t = (point.y - rows[r].y) / (rows[r + 1].y - rows[r].y);
+      EXPECT_LE(Lerp(rows[r].left, rows[r + 1].left, t), point.x) << x << ", " << y;
+      EXPECT_GE(Lerp(rows[r].right, rows[r + 1].right, t), point.x) << x << ", " << y;
+    }
+  }
+}
+
 class GraphicsLifecycleTest : public EngineTest {};
 
 TEST_F(GraphicsLifecycleTest, BuildsWithoutStartingAndRefusesToDrawTwiceOrUnstarted) {
