@@ -88,8 +88,14 @@ void Brush::Card(const Vector3& origin, const Vector3& right, const Vector3& up,
   Quad(a, b, c, d);
 }
 
-void Brush::Begin(const Renderer& renderer, float alpha, const std::optional<Rect>& clip) {
+void Brush::Begin(const Renderer& renderer, float alpha, const std::optional<Rect>& clip,
+                  const PropertyBlock* under) {
   Paint paint{nullptr, renderer.material.get(), renderer.paintValues_, clip, overlay_};
+  if (under) {
+    for (const PropertyBlock::Entry& entry : under->Entries()) {
+      if (!paint.values.Find(entry.name)) paint.values.SetVector(entry.name, entry.value);
+    }
+  }
   paint.texture = paint_.texture;
   paint_ = std::move(paint);
   tint_ = renderer.color;

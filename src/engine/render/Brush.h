@@ -45,7 +45,9 @@ class Brush {
             const SpriteRegion& region, const Color& color = kWhite, bool flipX = false);
 
   /// What follows is the renderer's, and takes its colour, effects and values.
-  void Begin(const Renderer& renderer, float alpha = 1, const std::optional<Rect>& clip = std::nullopt);
+  /// `under` holds values that the renderer's own override.
+  void Begin(const Renderer& renderer, float alpha = 1, const std::optional<Rect>& clip = std::nullopt,
+             const PropertyBlock* under = nullptr);
   /// What follows is the overlay's own, in that paint.
   void Begin(const Paint& paint);
 

@@ -49,8 +49,9 @@ void Overlay::SubmitQuads(const OverlayPaint& paint, std::span<const OverlayVert
   }
 }
 
-void Overlay::SubmitRenderer(const Renderer& renderer, const std::optional<Rect>& clip, float alpha) {
-  stage->Submit(renderer, clip, alpha);
+void Overlay::SubmitRenderer(const Renderer& renderer, const std::optional<Rect>& clip, float alpha,
+                             const PropertyBlock* values) {
+  stage->Submit(renderer, clip, alpha, values);
 }
 
 void Overlay::AddRoot(Ref<SceneObject> root) { stage->overlayRoots.push_back(root); }

@@ -47,8 +47,9 @@ void SubmitTriangles(const OverlayPaint& paint, std::span<const OverlayVertex> v
 /// Four vertices a quad, in order round it.
 void SubmitQuads(const OverlayPaint& paint, std::span<const OverlayVertex> vertices);
 /// Draws a renderer whose world units are screen pixels, seen along z. A disabled one is passed over.
-void SubmitRenderer(const Renderer& renderer, const std::optional<Rect>& clip = std::nullopt,
-                    float alpha = 1);
+/// `values`, if given, lie under the renderer's own, as its canvas's place on the screen does.
+void SubmitRenderer(const Renderer& renderer, const std::optional<Rect>& clip = std::nullopt, float alpha = 1,
+                    const PropertyBlock* values = nullptr);
 
 /// For as long as `root` exists, the camera leaves the renderers under it to `SubmitRenderer`.
 void AddRoot(Ref<SceneObject> root);

@@ -131,10 +131,11 @@ void Stage::BuildOverlay(Frame& frame) {
   overlayBrush_ = nullptr;
 }
 
-void Stage::Submit(const Renderer& renderer, const std::optional<Rect>& clip, float alpha) {
+void Stage::Submit(const Renderer& renderer, const std::optional<Rect>& clip, float alpha,
+                   const PropertyBlock* values) {
   if (!renderer.IsActiveAndEnabled()) return;
   Brush& brush = OverlayBrush();
-  brush.Begin(renderer, alpha, clip);
+  brush.Begin(renderer, alpha, clip, values);
   renderer.Draw(brush);
 }
 

@@ -25,7 +25,8 @@ class Stage {
   /// The world through the main camera, then the overlay's painters.
   FrameStats Build(Frame& frame);
   /// Draws a renderer on the overlay, while a painter runs.
-  void Submit(const Renderer& renderer, const std::optional<Rect>& clip, float alpha);
+  void Submit(const Renderer& renderer, const std::optional<Rect>& clip, float alpha,
+              const PropertyBlock* values);
   /// The brush that painters submit to; throws outside them.
   Brush& OverlayBrush();
   bool IsOverlaid(const SceneObject& object) const;

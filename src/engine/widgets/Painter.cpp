@@ -44,11 +44,13 @@ void Painter::Begin(const WidgetNode& node, Graphic& graphic) {
   graphic_ = &graphic;
   pixelScale_ = std::abs(graphic.Object().WorldScale().x) * (1 - kPressShrink * node.pressDepth);
   values_ = graphic.properties;
-  if (graphic.material) {
-    if (Canvas* canvas = RootCanvasAbove(graphic.Object())) {
-      const Vector3 center = canvas->Object().Position();
-      values_.SetVector(kCanvasProperty, {canvas->Object().WorldScale().x, center.x, center.y, 0});
-    }
+  if (graphic.material) PlaceOnCanvas(graphic.Object(), values_);
+}
+
+void Painter::PlaceOnCanvas(SceneObject& object, PropertyBlock& values) {
+  if (Canvas* canvas = RootCanvasAbove(object)) {
+    const Vector3 center = canvas->Object().Position();
+    values.SetVector(kCanvasProperty, {canvas->Object().WorldScale().x, center.x, center.y, 0});
   }
 }
 
@@ -72,6 +74,7 @@ void Painter::AddRenderer(const WidgetNode& node, const Renderer& renderer) {
   PaintBatch batch;
   batch.renderer = &renderer;
   batch.alpha = node.alpha;
+  if (renderer.material) PlaceOnCanvas(renderer.Object(), batch.values);
   batch.clip = ClipOf(node);
   batches_.push_back(std::move(batch));
   covers_.emplace_back();

@@ -50,6 +50,8 @@ class Painter {
   static constexpr std::string_view kCanvasProperty = "_CanvasToScreen";
 
   void Begin(const WidgetNode& node, Graphic& graphic);
+  /// Adds where the canvas above the object lies on the screen, as `kCanvasProperty`.
+  static void PlaceOnCanvas(SceneObject& object, PropertyBlock& values);
 
   /// Screen pixels to a unit of the graphic's object.
   float PixelScale() const { return pixelScale_; }

@@ -72,7 +72,8 @@ std::vector<PaintBatch> Paint() {
 void Submit(const std::vector<PaintBatch>& batches) {
   for (const PaintBatch& batch : batches) {
     if (batch.renderer) {
-      Overlay::SubmitRenderer(*batch.renderer, batch.clip, batch.alpha);
+      Overlay::SubmitRenderer(*batch.renderer, batch.clip, batch.alpha,
+                              batch.values.Entries().empty() ? nullptr : &batch.values);
       continue;
     }
     const OverlayPaint paint{.texture = batch.texture,

@@ -208,6 +208,22 @@ TEST_F(PixelTest, TheSpotlightCutsItsHoleInCanvasUnitsOnAnyCanvasScale) {
   }
 }
 
+TEST_F(PixelTest, ARendererUnderACanvasKnowsWhereTheCanvasIs) {
+  // The same hole as an image's, at screen point (58, 48) with a radius of 20 pixels, on a canvas at half
+  // scale: only the canvas's place turns the renderer's canvas units into screen points.
+  Canvas(R"({"name": "Ground", "components": {"Image": {"color": "#ffffff"}}},
+            {"name": "Cover", "scale": [192, 192, 1], "components": {"MeshRenderer": {"mesh": "Meshes/Quad",
+               "material": "UI/Materials/Spotlight", "color": "#000000cc"}}})",
+         R"("referenceSize": [192, 192])");
+  PropertyBlock hole;
+  hole.SetVector("_Center", {20, 0, 0, 0});
+  hole.SetFloat("_Silder", 40);
+  FindWidget("Cover")->GetComponent<Renderer>()->SetProperties(hole);
+  const Picture picture = Capture();
+  EXPECT_TRUE(Near(picture.At(58, 48), kWhite));
+  EXPECT_TRUE(Near(picture.At(10, 10), {0.2f, 0.2f, 0.2f, 1}));
+}
+
 TEST_F(PixelTest, ARendererUnderACanvasIsDrawnInItsPlaceWithItsOwnValuesFadedAndClipped) {
   // Over a white ground, under a black bar; its group halves it and a mask cuts its right side off.
   Canvas(Box(0, 0, 96, 96, R"("Image": {"color": "#ffffff"})") + "," +
