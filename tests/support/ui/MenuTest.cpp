@@ -50,6 +50,7 @@ void MenuTest::OnLaunch() {
   };
   WireMenus({record, record});
   RewardVideos.Connect(videos);
+  GameMenu::SetStartupFlow(startupFlow);
   Scenes::LoadNow("Main");
 }
 

@@ -38,6 +38,8 @@ class MenuTest : public ProfileCanvasTest {
   void OpenMenu();
   Ref<GameMenu> Menu() const { return GameMenu::Instance(); }
 
+  /// The start-up flow of the next launch; none lets the hub be ready at once.
+  GameMenu::StartupFlow startupFlow;
   HeldVideos videos;
   /// "name key=value ..." of both loggers.
   std::vector<std::string> analytics;
