@@ -3,6 +3,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "profile/components/GuidePanel.h"
 #include "ui/feedback/CurrencyFeedback.h"
+#include "ui/feedback/HyperlinkText.h"
+#include "ui/feedback/MessageBox.h"
+#include "ui/feedback/VerifyMessageBox.h"
+#include "ui/hub/ComplianceFlow.h"
 #include "ui/hub/GameMenu.h"
 #include "ui/hub/MainUI.h"
 #include "ui/meta/RolePanel.h"
@@ -50,10 +54,14 @@ class MenuProfilePort final : public IProfilePort {
 }  // namespace
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
-               EasyDiamondMove, CoinUpdater>();
+  registry
+      .Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner, EasyDiamondMove,
+           CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem, TipMessageController>();
 }
 
-void WireMenus(MenuAnalytics analytics) { ProfilePort.Install<MenuProfilePort>(std::move(analytics)); }
+void WireMenus(MenuAnalytics analytics) {
+  ProfilePort.Install<MenuProfilePort>(std::move(analytics));
+  GameMenu::SetStartupFlow(ComplianceFlow::DoComplianceProgress);
+}
 
 }  // namespace drevomil

@@ -18,7 +18,8 @@ struct MenuAnalytics {
   std::function<void(std::string_view, const AnalyticsPairs&)> qnLogEvent;
 };
 
-/// Installs the profile's port as the menus serve it. Call after each launch.
+/// Installs the profile's port as the menus serve it, and the start-up compliance flow, which needs the
+/// platform's `StartupServices`. Call after each launch.
 void WireMenus(MenuAnalytics analytics);
 
 }  // namespace drevomil

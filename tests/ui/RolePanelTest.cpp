@@ -71,7 +71,8 @@ TEST_F(RolePanelTest, AVideoActivatesTheChosenSoulAndAFailedOneChangesNothing) {
   finger.Tap("RolePanel/Unlocked/Activate");
   videos.Fail();
   EXPECT_FALSE(UserData->IsDefaultWeaponActived(101));
-  EXPECT_EQ(boxes, std::vector<std::string>{"视频播放失败,奖励未发放"});
+  EXPECT_EQ(TextOf("MessageBox/Content"), "视频播放失败,奖励未发放");
+  finger.Tap("MessageBox/Yes");
 
   finger.Tap("RolePanel/Unlocked/Activate");
   videos.Watch();

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/EventDispatcher.h"
 #include "data/InterfaceTexts.h"
 #include "data/StaticDatas.h"
+#include "data/Texts.h"
 #include "engine/assets/Schema.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -11,6 +13,7 @@
 #include "profile/GuideManager.h"
 #include "profile/ProfilePort.h"
 #include "ui/hub/GameMenu.h"
+#include "ui/hub/MessageBoxModel.h"
 #include "ui/meta/RolePanel.h"
 #include "ui/meta/TalentPanel.h"
 
@@ -33,7 +36,8 @@ void MainUI::Describe(Schema& schema) {
       .Operation("OnClickTalent", &MainUI::OnClickTalent)
       .Operation("OnClickAchievement", &MainUI::OnClickAchievement)
       .Operation("OnClickRole", &MainUI::OnClickRole)
-      .Operation("OnClickRoleWithTraning", &MainUI::OnClickRoleWithTraning);
+      .Operation("OnClickRoleWithTraning", &MainUI::OnClickRoleWithTraning)
+      .Operation("OnClickAgeShow", &MainUI::OnClickAgeShow);
 }
 
 void MainUI::RefreshMainUI() {
@@ -86,6 +90,17 @@ void MainUI::OnClickRoleWithTraning() {
   Ref<GameMenu> menu = GameMenu::Instance();
   menu->rolePanel->Object().SetActive(true);
   menu->rolePanel->Init(MapCategory::Challenge);
+}
+
+void MainUI::OnClickAgeShow() {
+  const Asset<TextAsset> text = Resources::Find<TextAsset>("Datas/age");
+  if (!text) return;
+  MessageBoxModel model;
+  model.Content = text->text;
+  model.Title = "适龄提示";
+  model.IsConfirm = true;
+  model.MessageBoxType = MessageBoxType::LongContent;
+  EventDispatcher::TriggerEvent(Texts::EventShowVerifyMessageBox, true, std::move(model));
 }
 
 }  // namespace drevomil

@@ -25,6 +25,8 @@ class MainUI : public Component {
   void OnClickAchievement();
   void OnClickRole();
   void OnClickRoleWithTraning();
+  /// The age-rating notice.
+  void OnClickAgeShow();
 
   Ref<Text> TextLevel;
   Ref<SceneObject> BtnStartGame;
