@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "profile/components/GuidePanel.h"
+#include "ui/common/PassEvent.h"
 #include "ui/feedback/CurrencyFeedback.h"
 #include "ui/feedback/HyperlinkText.h"
 #include "ui/feedback/MessageBox.h"
@@ -54,9 +55,9 @@ class MenuProfilePort final : public IProfilePort {
 }  // namespace
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry
-      .Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner, EasyDiamondMove,
-           CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem, TipMessageController>();
+  registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
+               EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
+               TipMessageController, PassEvent, FPSDisplay>();
 }
 
 void WireMenus(MenuAnalytics analytics) {
