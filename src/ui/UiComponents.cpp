@@ -10,6 +10,7 @@
 #include "ui/hub/ComplianceFlow.h"
 #include "ui/hub/GameMenu.h"
 #include "ui/hub/MainUI.h"
+#include "ui/meta/MapPanel.h"
 #include "ui/meta/RolePanel.h"
 #include "ui/meta/TalentPanel.h"
 
@@ -57,7 +58,7 @@ class MenuProfilePort final : public IProfilePort {
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
                EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
-               TipMessageController, PassEvent, FPSDisplay>();
+               TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem>();
 }
 
 void WireMenus(MenuAnalytics analytics) {

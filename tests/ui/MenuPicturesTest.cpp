@@ -40,6 +40,9 @@ TEST_P(MenuPicturesTest, DrawsEveryScreen) {
   Shoot("main");
   finger.Tap("MainScreen/Start");
   Shoot("souls");
+  finger.Tap("RolePanel/Activated/Use");
+  Shoot("maps");
+  finger.Tap("MapPanel/Close");
   finger.Tap("RolePanel/Close");
   finger.Tap("MainScreen/Talent");
   Shoot("talents");

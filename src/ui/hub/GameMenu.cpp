@@ -21,6 +21,7 @@
 #include "profile/UserData.h"
 #include "profile/components/GuidePanel.h"
 #include "ui/hub/MainUI.h"
+#include "ui/meta/MapPanel.h"
 #include "ui/meta/RolePanel.h"
 #include "ui/meta/TalentPanel.h"
 
@@ -68,6 +69,7 @@ void GameMenu::Describe(Schema& schema) {
       .Required("RolePanel", &GameMenu::rolePanel)
       .Required("TalentPanel", &GameMenu::talentPanel)
       .Field("GuidePanel", &GameMenu::guidePanel)
+      .Required("MapPanel", &GameMenu::mapPanel)
       .Field("BattleHUDPanel", &GameMenu::BattleHUDPanel)
       .Field("QuestsPanel", &GameMenu::QuestsPanel)
       .Field("SuperWeaponPanel", &GameMenu::SuperWeaponPanel)
@@ -88,6 +90,7 @@ void GameMenu::PlaySound(std::string_view path) {
 
 void GameMenu::Awake() {
   hub->instance = Ref<GameMenu>(this);
+  PlayWithSoul = [this](const WeaponInfo& soul, MapCategory category) { ChooseMap(soul, category); };
   Show(BattleHUDPanel, true);
   EventDispatcher::AddEventListener(Texts::EventShowLoading, this, &GameMenu::ShowLoading);
   EventDispatcher::AddEventListener(Texts::EventOnPanelClose, this, &GameMenu::HideByEvent);
@@ -122,9 +125,21 @@ void GameMenu::OnStart() {
   for (const Ref<SceneObject>& panel : {BattleHUDPanel, QuestsPanel, SuperWeaponPanel}) Show(panel, false);
   talentPanel->Object().SetActive(false);
   rolePanel->Object().SetActive(false);
+  mapPanel->Object().SetActive(false);
   GameDataManager->IsFromBattleResult = false;
   GameEventManager::TriggerEvent(GameEvents::UpdateCurrency, CurrencyType::Coin);
   UpdateRedDot();
+}
+
+void GameMenu::ChooseMap(const WeaponInfo& soul, MapCategory category) {
+  mapPanel->Object().SetActive(true);
+  mapPanel->Init(
+      [this, id = soul.ID](Ref<MapItem> item, int level) {
+        if (!PlayMap || !item) return;
+        const auto found = GameDataManager->SoulInfoDict.find(id);
+        if (found != GameDataManager->SoulInfoDict.end()) PlayMap(*found->second, item->Info(), level);
+      },
+      category);
 }
 
 void GameMenu::OnStartupSucceeded() {

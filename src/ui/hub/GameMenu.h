@@ -17,6 +17,8 @@ class Button;
 class GuidePanel;
 class Material;
 class MainUI;
+class MapPanel;
+class MapItem;
 class RolePanel;
 class TalentPanel;
 struct BigMapInfo;
@@ -38,10 +40,14 @@ class GameMenu : public Component {
   using StartupFlow = std::function<void(std::function<void()> done)>;
   static void SetStartupFlow(StartupFlow flow);
 
-  /// The battle road, which the battle entry plugs in: the soul panel's start button hands it the chosen
-  /// soul and the category of the maps to choose from.
+  /// The soul panel's start button hands it the chosen soul and the category of the maps to choose
+  /// from; it opens the map choice.
   using SoulPlayHandler = std::function<void(const WeaponInfo& soul, MapCategory category)>;
   SoulPlayHandler PlayWithSoul;
+  /// Where the battle entry takes over, with the soul, the chosen map and its difficulty level.
+  using MapPlayHandler = std::function<void(const WeaponInfo& soul, const BigMapInfo& map, int level)>;
+  MapPlayHandler PlayMap;
+  void ChooseMap(const WeaponInfo& soul, MapCategory category);
 
   void UpdateRedDot();
   void OnRefreshMainMenu(bool gotoNextBattle);
@@ -67,6 +73,7 @@ class GameMenu : public Component {
   Ref<MainUI> mainUI;
   Ref<RolePanel> rolePanel;
   Ref<TalentPanel> talentPanel;
+  Ref<MapPanel> mapPanel;
   Ref<GuidePanel> guidePanel;
   /// The battle display, shown only in a battle; none until the battle tier adds it.
   Ref<SceneObject> BattleHUDPanel;
