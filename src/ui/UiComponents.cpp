@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "profile/components/GuidePanel.h"
 #include "ui/common/PassEvent.h"
+#include "ui/feedback/CommentPanel.h"
 #include "ui/feedback/CurrencyFeedback.h"
 #include "ui/feedback/HyperlinkText.h"
 #include "ui/feedback/MessageBox.h"
@@ -58,7 +59,7 @@ class MenuProfilePort final : public IProfilePort {
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
                EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
-               TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem>();
+               TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel>();
 }
 
 void WireMenus(MenuAnalytics analytics) {

@@ -4,7 +4,9 @@
 
 #include "core/EventDispatcher.h"
 #include "data/Texts.h"
+#include "profile/UserData.h"
 #include "support/ui/MenuTest.h"
+#include "ui/feedback/CommentPanel.h"
 #include "ui/hub/MessageBoxModel.h"
 
 namespace drevomil {
@@ -65,6 +67,34 @@ TEST_F(MessageBoxTest, EachTipStaysThreeSecondsFromItsOwnStart) {
   EXPECT_EQ(TextOf("Tips/TipItem/Label"), "第二条");
   Advance(1);
   EXPECT_TRUE(FindWidgets("Tips/TipItem").empty());
+}
+
+}  // namespace
+}  // namespace drevomil
+
+namespace drevomil {
+namespace {
+
+TEST_F(MessageBoxTest, TheRatingPromptCountsItsShowingsAndItsSecondStepCloseRates) {
+  OpenMenu();
+  analytics.clear();
+  const Ref<SceneObject> panel = FindWidget("Menu")->Find("CommentPanel");
+  const Ref<CommentPanel> prompt = panel->GetComponent<CommentPanel>();
+  panel->SetActive(true);
+  prompt->Init();
+  finger.Tap("CommentPanel/One/No");
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_FALSE(UserData->IsNewRateShown);
+
+  panel->SetActive(true);
+  prompt->Init();
+  EXPECT_TRUE(UserData->IsNewRateShown);
+  finger.Tap("CommentPanel/One/Yes");
+  finger.Tap("CommentPanel/Close");
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_EQ(analytics,
+            (std::vector<std::string>{"EventShowCommentPanel1", "EventCommentNo1", "EventShowCommentPanel2",
+                                      "EventCommentYesStepOne2", "EventCommentYesStepTwo2"}));
 }
 
 }  // namespace
