@@ -93,3 +93,20 @@ TEST_F(TalentPanelTest, AFullTalentShowsItsMarkInPlaceOfStarsAndNoUpgrade) {
 
 }  // namespace
 }  // namespace drevomil
+
+namespace drevomil {
+namespace {
+
+TEST_F(TalentPanelTest, AnEmptyTalentTableShowsAnEmptyPanelWithNothingToBuy) {
+  for (WeaponInfo& talent : *GameDataManager->TalentInfos) talent.NoShowInLib = true;
+  OpenTalents();
+  EXPECT_TRUE(Menu()->talentPanel->Items().empty());
+  EXPECT_FALSE(FindWidget("TalentPanel/Upgrade"));
+  EXPECT_FALSE(FindWidget("TalentPanel/UpgradeByVideo"));
+  EXPECT_FALSE(FindWidget("TalentPanel/Chosen"));
+  finger.Tap("TalentPanel/Close");
+  EXPECT_FALSE(FindWidget("TalentPanel/Talents"));
+}
+
+}  // namespace
+}  // namespace drevomil
