@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "profile/components/GuidePanel.h"
 #include "ui/common/PassEvent.h"
+#include "ui/common/TimeScaleEffects.h"
 #include "ui/feedback/CommentPanel.h"
 #include "ui/feedback/CurrencyFeedback.h"
 #include "ui/feedback/HyperlinkText.h"
@@ -59,7 +60,8 @@ class MenuProfilePort final : public IProfilePort {
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
                EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
-               TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel>();
+               TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel, IgnoreTimeScale,
+               IgnoreTimeScaleOnlyOne, IgnoreTimeScaleImage, UIParticleScale, UIScaler>();
 }
 
 void WireMenus(MenuAnalytics analytics) {
