@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "profile/components/GuidePanel.h"
 #include "ui/common/PassEvent.h"
+#include "ui/common/PlaceholderPanels.h"
 #include "ui/common/TimeScaleEffects.h"
 #include "ui/feedback/CommentPanel.h"
 #include "ui/feedback/CurrencyFeedback.h"
@@ -61,7 +62,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
                EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
                TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel, IgnoreTimeScale,
-               IgnoreTimeScaleOnlyOne, IgnoreTimeScaleImage, UIParticleScale, UIScaler>();
+               IgnoreTimeScaleOnlyOne, IgnoreTimeScaleImage, UIParticleScale, UIScaler,
+               MaxLevelTroopTrialPanel, TroopUpgradeOverPanel, UpgradeTroopPanel>();
 }
 
 void WireMenus(MenuAnalytics analytics) {
