@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "profile/components/GuidePanel.h"
+#include "ui/common/CenterOnChild.h"
 #include "ui/common/PassEvent.h"
 #include "ui/common/PlaceholderPanels.h"
 #include "ui/common/TimeScaleEffects.h"
@@ -63,7 +64,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
                EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
                TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel, IgnoreTimeScale,
                IgnoreTimeScaleOnlyOne, IgnoreTimeScaleImage, UIParticleScale, UIScaler,
-               MaxLevelTroopTrialPanel, TroopUpgradeOverPanel, UpgradeTroopPanel>();
+               MaxLevelTroopTrialPanel, TroopUpgradeOverPanel, UpgradeTroopPanel, CenterOnChild>();
 }
 
 void WireMenus(MenuAnalytics analytics) {
