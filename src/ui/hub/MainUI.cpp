@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/EventDispatcher.h"
+#include "data/GameDataManager.h"
 #include "data/InterfaceTexts.h"
 #include "data/StaticDatas.h"
 #include "data/Texts.h"
@@ -12,6 +15,7 @@
 #include "engine/widgets/Text.h"
 #include "profile/GuideManager.h"
 #include "profile/ProfilePort.h"
+#include "ui/common/CenterOnChild.h"
 #include "ui/hub/GameMenu.h"
 #include "ui/hub/MessageBoxModel.h"
 #include "ui/meta/RolePanel.h"
@@ -20,7 +24,10 @@
 namespace drevomil {
 
 void MainUI::Describe(Schema& schema) {
-  schema.Field("TextLevel", &MainUI::TextLevel)
+  schema.Field("MapScrollView", &MainUI::MapScrollView)
+      .Field("GroupPassed", &MainUI::GroupPassed)
+      .Field("GroupLock", &MainUI::GroupLock)
+      .Field("TextLevel", &MainUI::TextLevel)
       .Required("BtnStartGame", &MainUI::BtnStartGame)
       .Required("BtnTalent", &MainUI::BtnTalent)
       .Field("GroupSandBoxLock", &MainUI::GroupSandBoxLock)
@@ -38,6 +45,35 @@ void MainUI::Describe(Schema& schema) {
       .Operation("OnClickRole", &MainUI::OnClickRole)
       .Operation("OnClickRoleWithTraning", &MainUI::OnClickRoleWithTraning)
       .Operation("OnClickAgeShow", &MainUI::OnClickAgeShow);
+}
+
+void MainUI::Awake() {
+  if (!MapScrollView) return;
+  MapScrollView->ActionOnBeginDrag = [this] { OnScrollViewBeginDrag(); };
+  MapScrollView->ActionOnEndDrag = [this](int index) { OnScrollViewEndDrag(index); };
+}
+
+void MainUI::OnScrollViewBeginDrag() {
+  for (const Ref<SceneObject>& shown : {BtnStartGame, GroupLock, GroupPassed}) {
+    if (shown) shown->SetActive(false);
+  }
+}
+
+void MainUI::OnScrollViewEndDrag(int index) {
+  if (!GameDataManager->BigMapInfos || GameDataManager->BigMapInfos->empty()) return;
+  const auto& maps = *GameDataManager->BigMapInfos;
+  const int i = std::min(index, static_cast<int>(maps.size()) - 1);
+  Ref<GameMenu> menu = GameMenu::Instance();
+  int current = -1;
+  for (int m = 0; menu && menu->CurrentBigMapInfo && m < static_cast<int>(maps.size()); ++m) {
+    if (maps[m].Id == menu->CurrentBigMapInfo->Id) current = m;
+  }
+  const bool super = GameDataManager->SuperGame;
+  const int level = ProfilePort.IsWired() ? ProfilePort->BattleUserLevel() : 0;
+  BtnStartGame->SetActive(super || i == current);
+  if (GroupLock) GroupLock->SetActive(!super && level < maps[i].UnlockLevel);
+  if (GroupPassed) GroupPassed->SetActive(!super && i < current);
+  if (super && menu) menu->CurrentBigMapInfo = &maps[i];
 }
 
 void MainUI::RefreshMainUI() {

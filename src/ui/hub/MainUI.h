@@ -2,12 +2,16 @@
 /// "new" markers and its challenge button.
 #pragma once
 
+#include <vector>
+
 #include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
 
 namespace drevomil {
 
 class Button;
+class CenterOnChild;
+class MapItem;
 class Material;
 class Text;
 
@@ -20,6 +24,10 @@ class MainUI : public Component {
   /// Greys and locks the challenge button, or frees it.
   void SetChallengeState(bool interactable, const Asset<Material>& material);
 
+  /// The map scroll's drag callbacks: the start button shows only under the chosen map.
+  void OnScrollViewBeginDrag();
+  void OnScrollViewEndDrag(int index);
+
   void OnClickBtnSetting();
   void OnClickTalent();
   void OnClickAchievement();
@@ -28,6 +36,11 @@ class MainUI : public Component {
   /// The age-rating notice.
   void OnClickAgeShow();
 
+  /// The map scroll and its cards; the sandbox mode will fill them.
+  Ref<CenterOnChild> MapScrollView;
+  std::vector<Ref<MapItem>> mapItems;
+  Ref<SceneObject> GroupPassed;
+  Ref<SceneObject> GroupLock;
   Ref<Text> TextLevel;
   Ref<SceneObject> BtnStartGame;
   Ref<SceneObject> BtnTalent;
@@ -40,6 +53,9 @@ class MainUI : public Component {
   Ref<Button> challengeBtn;
   Ref<SceneObject> challengeLock;
   Ref<Text> textChallengeTip;
+
+ private:
+  void Awake() override;
 };
 
 }  // namespace drevomil
