@@ -34,7 +34,7 @@ struct DrawingScope {
 
 }  // namespace
 
-std::string FirstScene() { return Scenes::Exists("Main") ? "Main" : "Showcase"; }
+std::string FirstScene() { return "Showcase"; }
 
 int RunGame(const Options& options) {
   EngineOptions setup;

@@ -5,7 +5,7 @@
 
 namespace drevomil {
 
-/// The game's first scene, or the engine's showcase where the game has none yet.
+/// The scene that the program opens unless told otherwise.
 std::string FirstScene();
 
 /// Prints one line and gives a failing code when the game cannot start.

@@ -4,8 +4,10 @@
 #include "battle/tools/BattleToolsComponents.h"
 #include "core/CoreComponents.h"
 #include "devtools/DevtoolsComponents.h"
+#include "platform/PlatformComponents.h"
 #include "profile/ProfileComponents.h"
 #include "services/LocalServices.h"
+#include "ui/UiComponents.h"
 
 namespace drevomil {
 
@@ -14,9 +16,14 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterProfileComponents(registry);
   RegisterBattleComponents(registry);
   RegisterBattleToolsComponents(registry);
+  RegisterPlatformComponents(registry);
+  RegisterUiComponents(registry);
   RegisterDevtoolsComponents(registry);
 }
 
-void WireServices() { InstallLocalServices(); }
+void WireServices() {
+  InstallLocalServices();
+  WireMenus({});
+}
 
 }  // namespace drevomil

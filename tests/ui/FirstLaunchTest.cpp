@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/GameDataManager.h"
+#include "profile/GuideManager.h"
+#include "profile/UserData.h"
+#include "support/ui/MenuTest.h"
+#include "ui/hub/ComplianceFlow.h"
+#include "ui/meta/MapPanel.h"
+
+namespace drevomil {
+namespace {
+
+/// The platform's start-up, letting the player in at once.
+class OpenStartup : public IStartupServices {
+ public:
+  void PreInitSDK() override {}
+  void InitSDK() override {}
+  void Login(std::function<void()> done) override { done(); }
+};
+
+class FirstLaunchTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    startupFlow = ComplianceFlow::DoComplianceProgress;
+    MenuTest::SetUp();
+  }
+  void OnLaunch() override {
+    MenuTest::OnLaunch();
+    StartupServices.Connect(startup);
+  }
+
+  OpenStartup startup;
+};
+
+TEST_F(FirstLaunchTest, ANewPlayerFollowsTheTutorialFromTheAgreementToAMap) {
+  std::vector<int> maps;
+  Step(2);
+  finger.Tap("VerifyMessageBox/Yes");
+  Step(2);
+  ASSERT_EQ(Menu()->state, GameState::Ready);
+  Menu()->PlayMap = [&maps](const WeaponInfo&, const BigMapInfo& map, int) { maps.push_back(map.Id); };
+
+  // Each step's overlay lies over the screen and lets the pointed control be pressed through it.
+  EXPECT_TRUE(GuideManager->IsGuiding);
+  finger.Tap("MainScreen/Start");
+  finger.Tap("RolePanel/Activated/Use");
+  finger.Tap(Ref<SceneObject>(&Menu()->mapPanel->Items()[0][0]->Object()));
+  EXPECT_EQ(maps, std::vector<int>{10001});
+}
+
+}  // namespace
+}  // namespace drevomil
