@@ -178,7 +178,11 @@ TEST_F(LocalAdvertsTest, ThreadedAReplacedListenerIsNeverCalledAgain) {
   Advance(0.3f);
   free.Settle();
   free.LoadRewarded(ids.rewardedPlacement, {});
-  ASSERT_TRUE(AdvanceUntil([&] { return free.IsRewardedReady(ids.rewardedPlacement); }));
+  // The load is due at once; waiting for the thread, not for the clock, keeps a busy machine from
+  // stepping past it.
+  Step();
+  free.Settle();
+  ASSERT_TRUE(free.IsRewardedReady(ids.rewardedPlacement));
   constexpr int kRewards = 500;
   free.ScriptShow(AdvertKind::Rewarded, AdvertScript(kRewards, {AdvertStep::Rewarded}));
   free.ShowRewarded(ids.rewardedPlacement);
