@@ -1,6 +1,8 @@
 // Damage numbers as sprite digits.
 #include "combat/HurtRenderer.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "core/GamePoolManager.h"
@@ -45,7 +47,13 @@ void SpriteNumber::SetSign() {
   if (!signs.empty()) Show(signs[0]);
 }
 
-float SpriteNumber::Width() const { return render ? render->WorldBounds().extents.x * 2 : 0; }
+float SpriteNumber::Width() const {
+  if (!render) return 0;
+  // The sprite's own width across the row; its bounds reach round every way it may turn, and would space
+  // the digits by their diagonal.
+  const float own = render->size ? render->size->x : render->sprite ? render->sprite->WorldSize().x : 1;
+  return own * std::abs(render->Object().WorldScale().x);
+}
 
 void HurtRenderer::Describe(Schema& schema) {
   schema.Field("numberStyles", &HurtRenderer::numberStyles).Field("numberBg", &HurtRenderer::numberBg);

@@ -1,6 +1,7 @@
 #include "combat/WeaponSoundManager.h"
 
 #include "core/audio/SoundFxManager.h"
+#include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/assets/Schema.h"
 #include "engine/math/Random.h"
@@ -51,6 +52,12 @@ Asset<AudioClip> WeaponSoundManager::OnHitEvent(const Collider& collider) const 
     if (sound.material && sound.material == collider.Material()) return pick(sound.clips);
   }
   return pick(defaulSounds);
+}
+
+void WeaponSoundManager::OnHitEvent(Ref<SceneObject>, const Asset<AudioClip>&, int) {}
+
+void WeaponSoundManager::DoWarmachineHit(Ref<SceneObject>, int) {
+  if (!warMachinceHitSound.empty()) Log::Info("PLaying warmachine sound");
 }
 
 }  // namespace drevomil

@@ -33,6 +33,10 @@ class WeaponSoundManager : public Component {
   void OnFireEvent(Ref<SceneObject> source, const Asset<AudioClip>& clip);
   /// A clip for a surface: the first entry of its material, else one of the defaults.
   Asset<AudioClip> OnHitEvent(const Collider& collider) const;
+  /// A hit that a scene asks to be heard; it plays nothing.
+  void OnHitEvent(Ref<SceneObject> object, const Asset<AudioClip>& clip, int damage);
+  /// Notes the heavy hit in the log when a war-machine sound is named, and plays nothing.
+  void DoWarmachineHit(Ref<SceneObject> object, int damage);
 
  protected:
   void Awake() override;

@@ -94,6 +94,30 @@ TEST_P(ArsenalTest, DoesItsJobAndLeavesNothingBehind) {
   EXPECT_EQ(BulletTargetArea::arenaCount(), 0);
 }
 
+/// On a phone held upright, whose view is narrow across.
+class PortraitArsenalTest : public CombatTest {
+ protected:
+  void Configure(EngineOptions& options) override {
+    CombatTest::Configure(options);
+    options.screenSize = {540, 960};
+  }
+};
+
+TEST_F(PortraitArsenalTest, TheDragonSealLandsWhereThePlayerSeesIt) {
+  // Its farthest foes stand well outside the view.
+  for (int i = 0; i < 6; ++i) StillEnemy(Yaw(60.f * static_cast<float>(i)) * Vector3(0, 0, 7.5f));
+  ASSERT_TRUE(hero->EquipWeapon(107));
+  const auto landing = [&]() -> Ref<Bullet> {
+    for (Ref<Bullet> bullet : BatchPool<Bullet>::All()) {
+      if (bullet && bullet->Object().Name() == "SealImpact") return bullet;
+    }
+    return nullptr;
+  };
+  StepUntil([&] { return static_cast<bool>(landing()); }, 5);
+  Vector3 seen;
+  EXPECT_TRUE(world->IsInView(landing()->Object().Position(), seen)) << seen.x << ", " << seen.y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ArsenalTest, testing::ValuesIn(ShippedWeapons()), [](const auto& info) {
   return std::to_string(info.param.id) + (info.param.lastLevel ? "Last" : "First");
 });

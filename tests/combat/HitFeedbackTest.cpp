@@ -51,6 +51,22 @@ TEST_F(HitFeedbackTest, TheSizeOfANumberFollowsTheDamage) {
   }
 }
 
+TEST_F(HitFeedbackTest, DigitsAreSpacedByTheirOwnWidthNotTheirReach) {
+  // Tall and narrow, and drawn at twice its size: its diagonal is far wider than it is.
+  WriteContent("Digits/Tall.json",
+               R"({"scale": [2, 2, 2], "components": {"SpriteRenderer": {"sprite": "Art/Fx/Glow",
+      "size": [0.25, 1], "facing": "Camera"}, "SpriteNumber": {"signs": ["Art/Fx/Star"], "numbers": ["Art/Fx/Glow"]}}})");
+  tip =
+      Build(
+          R"({"components": {"HurtRenderer": {"numberStyles": ["Digits/Tall", "Digits/Tall", "Digits/Tall"]}}})")
+          ->GetComponent<HurtRenderer>();
+  tip->DrawHurtNumber(0);
+  ASSERT_EQ(tip->Numbers().size(), 2u);
+  EXPECT_NEAR(tip->Numbers()[0]->Width(), 0.5f, 1e-5f);
+  const Vector3 step = tip->Numbers()[1]->Object().Position() - tip->Numbers()[0]->Object().Position();
+  EXPECT_NEAR(step.x, 0.8f * 0.5f, 1e-5f);
+}
+
 TEST_F(HitFeedbackTest, ARedrawReturnsTheOldDigitsAndReusesThePlate) {
   tip->DrawHurtNumber(4567);
   const Ref<SceneObject> plate = tip->Background();
