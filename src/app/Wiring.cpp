@@ -1,22 +1,21 @@
 #include "app/Wiring.h"
 
-#include "battle/tools/BattleToolsComponents.h"
-#include "combat/HurtRenderer.h"
 #include "core/CoreComponents.h"
-#include "devtools/DevtoolsComponents.h"
 #include "profile/ProfileComponents.h"
 #include "services/LocalServices.h"
+#include "ui/UiComponents.h"
 
 namespace drevomil {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterProfileComponents(registry);
-  RegisterBattleToolsComponents(registry);
-  registry.Add<SpriteNumber, NumberRenderer>();
-  RegisterDevtoolsComponents(registry);
+  RegisterUiComponents(registry);
 }
 
-void WireServices() { InstallLocalServices(); }
+void WireServices() {
+  InstallLocalServices();
+  WireMenus({});
+}
 
 }  // namespace drevomil

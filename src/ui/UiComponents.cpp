@@ -1,0 +1,68 @@
+#include "ui/UiComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "profile/components/GuidePanel.h"
+#include "ui/common/PassEvent.h"
+#include "ui/feedback/CurrencyFeedback.h"
+#include "ui/feedback/HyperlinkText.h"
+#include "ui/feedback/MessageBox.h"
+#include "ui/feedback/VerifyMessageBox.h"
+#include "ui/hub/ComplianceFlow.h"
+#include "ui/hub/GameMenu.h"
+#include "ui/hub/MainUI.h"
+#include "ui/meta/RolePanel.h"
+#include "ui/meta/TalentPanel.h"
+
+namespace drevomil {
+
+namespace {
+
+/// The profile's view of the menus: the hub's markers, coin icon and guide panel. No battle runs yet, so
+/// the battle's answers are those of the menu.
+class MenuProfilePort final : public IProfilePort {
+ public:
+  explicit MenuProfilePort(MenuAnalytics analytics) : analytics_(std::move(analytics)) {}
+
+  void LogEvent(std::string_view name, const AnalyticsPairs& pairs) override {
+    if (analytics_.logEvent) analytics_.logEvent(name, pairs);
+  }
+  void QNLogEvent(std::string_view name, const AnalyticsPairs& pairs) override {
+    if (analytics_.qnLogEvent) analytics_.qnLogEvent(name, pairs);
+  }
+  void UpdateRedDot() override {
+    if (Ref<GameMenu> menu = GameMenu::Instance()) menu->UpdateRedDot();
+  }
+  int BattleUserLevel() const override { return 0; }
+  bool IsTrainingMode() const override { return false; }
+  int LevelPlaySeconds() const override { return 0; }
+  std::optional<Vector3> CoinIconPosition() const override {
+    Ref<GameMenu> menu = GameMenu::Instance();
+    if (!menu || !menu->ImgCoin) return std::nullopt;
+    return menu->ImgCoin->Position();
+  }
+  std::optional<int> TrialTroopShown() const override { return std::nullopt; }
+  IGuidePresenter* GuidePanel() override {
+    Ref<GameMenu> menu = GameMenu::Instance();
+    if (!menu || !menu->guidePanel) return nullptr;
+    return menu->guidePanel.Get();
+  }
+  std::optional<Vector2> WorldToScreenPoint(Vector3 /*world*/) const override { return std::nullopt; }
+
+ private:
+  MenuAnalytics analytics_;
+};
+
+}  // namespace
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+  registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
+               EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
+               TipMessageController, PassEvent, FPSDisplay>();
+}
+
+void WireMenus(MenuAnalytics analytics) {
+  ProfilePort.Install<MenuProfilePort>(std::move(analytics));
+  GameMenu::SetStartupFlow(ComplianceFlow::DoComplianceProgress);
+}
+
+}  // namespace drevomil

@@ -1,0 +1,107 @@
+/// The menu hub: the component of the first scene that holds every panel, keeps the panel stack and the
+/// main screen's "new" markers, runs the menus' timers, and carries the player from start-up into the main
+/// menu. It publishes itself through `GameMenu::Instance()`.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Calendar.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Component.h"
+
+namespace drevomil {
+
+class Button;
+class GuidePanel;
+class Material;
+class MainUI;
+class RolePanel;
+class TalentPanel;
+struct BigMapInfo;
+struct MapHyper;
+struct WeaponInfo;
+enum class MapCategory;
+
+/// Lost is 5: no state has the value 4.
+enum class GameState { Init = 0, Ready = 1, Playing = 2, LevelUp = 3, Lost = 5 };
+
+class GameMenu : public Component {
+ public:
+  static void Describe(Schema& schema);
+  /// The hub of the running menu scene; null without one.
+  static Ref<GameMenu> Instance();
+
+  /// What the start-up compliance flow does before the main menu shows; it calls `done` once it
+  /// succeeds. Until then the hub stays in Init. Without one the hub is ready at its first frame.
+  using StartupFlow = std::function<void(std::function<void()> done)>;
+  static void SetStartupFlow(StartupFlow flow);
+
+  /// The battle road, which the battle entry plugs in: the soul panel's start button hands it the chosen
+  /// soul and the category of the maps to choose from.
+  using SoulPlayHandler = std::function<void(const WeaponInfo& soul, MapCategory category)>;
+  SoulPlayHandler PlayWithSoul;
+
+  void UpdateRedDot();
+  void OnRefreshMainMenu(bool gotoNextBattle);
+  void UpdateChallengeState();
+  /// Hides the previous top of the stack and shows the panel on top.
+  void OnPanelOpen(Ref<SceneObject> panel);
+  /// Takes the panel off the stack wherever it is, and shows the new top.
+  void OnPanelClose(Ref<SceneObject> panel);
+  void ShowLoading(bool show);
+  void OnClickBtnStore();
+  void OnClickMainMenuLockIcon();
+
+  /// The tap of every menu button.
+  static void PlayTapSound();
+  /// The sound at that path, through the interface sound switch.
+  static void PlaySound(std::string_view path);
+
+  Ref<SceneObject> ImgCoin;
+  Ref<SceneObject> menuPanel;
+  Ref<SceneObject> SettingPanel;
+  Ref<SceneObject> LoadingMask;
+  Ref<SceneObject> GroupTextFps;
+  Ref<MainUI> mainUI;
+  Ref<RolePanel> rolePanel;
+  Ref<TalentPanel> talentPanel;
+  Ref<GuidePanel> guidePanel;
+  /// The battle display, shown only in a battle; none until the battle tier adds it.
+  Ref<SceneObject> BattleHUDPanel;
+  Ref<SceneObject> QuestsPanel;
+  Ref<SceneObject> SuperWeaponPanel;
+
+  GameState state = GameState::Init;
+  const BigMapInfo* CurrentBigMapInfo = nullptr;
+  const MapHyper* CurrentMapHyper = nullptr;
+  int CurrentMapLevel = 0;
+  int LevelADReliveCount = 0;
+  Asset<Material> UIGrayMat;
+  std::vector<Ref<SceneObject>> ActivePanelList;
+
+  /// Seconds of scaled time between two haptic flushes, between online reports and between day checks.
+  static constexpr float kShakeMinInterval = 0.2f;
+  static constexpr float kOnlineReportInterval = 60;
+  static constexpr float kDateCheckInterval = 10;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void OnStart();
+  void OnStartupSucceeded();
+  void OnlineDateChecker();
+  void HideByEvent(Ref<SceneObject> panel, bool removeFromStack);
+
+  float lastSendOnlineEventTime = 0;
+  float lastShakeTime = 0;
+  float lastDateCheckTime = 0;
+  std::chrono::year_month_day lastDateCheckDate{};
+  bool isUpdateChallengeTimer = false;
+};
+
+}  // namespace drevomil
