@@ -10,6 +10,7 @@
 #include "ui/hub/ComplianceFlow.h"
 #include "ui/hub/GameMenu.h"
 #include "ui/hub/MainUI.h"
+#include "ui/meta/MetaComponents.h"
 #include "ui/meta/RolePanel.h"
 #include "ui/meta/TalentPanel.h"
 
@@ -58,6 +59,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
                EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
                TipMessageController, PassEvent, FPSDisplay>();
+  RegisterMetaComponents(registry);
 }
 
 void WireMenus(MenuAnalytics analytics) {

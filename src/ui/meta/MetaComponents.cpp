@@ -1,0 +1,12 @@
+#include "ui/meta/MetaComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "ui/meta/SettingMenu.h"
+
+namespace drevomil {
+
+void RegisterMetaComponents(ComponentRegistry& registry) {
+  registry.Add<SettingMenu, SetRenderSortingOrder>();
+}
+
+}  // namespace drevomil
