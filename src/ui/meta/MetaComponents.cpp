@@ -1,12 +1,13 @@
 #include "ui/meta/MetaComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/meta/RewardPanel.h"
 #include "ui/meta/SettingMenu.h"
 
 namespace drevomil {
 
 void RegisterMetaComponents(ComponentRegistry& registry) {
-  registry.Add<SettingMenu, SetRenderSortingOrder>();
+  registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem>();
 }
 
 }  // namespace drevomil

@@ -1,7 +1,11 @@
 // Draws the meta-game panels in both orientations.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/scene/Scenes.h"
 #include "support/ui/MenuPictures.h"
+#include "ui/meta/RewardPanel.h"
 
 namespace drevomil {
 namespace {
@@ -13,6 +17,17 @@ TEST_P(MetaPicturesTest, DrawsEveryPanel) {
   Menu()->SettingPanel->SetActive(true);
   finger.Tap("SettingPanel/Shake/Switch");
   Shoot("settings");
+  finger.Tap("SettingPanel/Close");
+
+  RewardInfo bag;
+  bag.GiftBagRewards = std::vector<RewardInfo>(2);
+  bag.GiftBagRewards->at(0).Type = RewardType::Coin;
+  bag.GiftBagRewards->at(0).Count = 1000;
+  bag.GiftBagRewards->at(1).Type = RewardType::Weapon;
+  const Ref<RewardPanel> reward = Scenes::FindComponent<RewardPanel>(Search::All);
+  reward->Object().SetActive(true);
+  reward->Init(bag, true, nullptr);
+  Shoot("reward");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, MetaPicturesTest,
