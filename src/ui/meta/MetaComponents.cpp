@@ -1,13 +1,14 @@
 #include "ui/meta/MetaComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/meta/QuestsPanel.h"
 #include "ui/meta/RewardPanel.h"
 #include "ui/meta/SettingMenu.h"
 
 namespace drevomil {
 
 void RegisterMetaComponents(ComponentRegistry& registry) {
-  registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem>();
+  registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem, QuestsPanel, QuestsItem>();
 }
 
 }  // namespace drevomil

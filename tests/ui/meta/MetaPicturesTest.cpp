@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Scenes.h"
+#include "profile/UserData.h"
 #include "support/ui/MenuPictures.h"
 #include "ui/meta/RewardPanel.h"
 
@@ -28,6 +29,13 @@ TEST_P(MetaPicturesTest, DrawsEveryPanel) {
   reward->Object().SetActive(true);
   reward->Init(bag, true, nullptr);
   Shoot("reward");
+  finger.Tap("RewardPanel/Take");
+
+  UserData->QuestsDynamicInfoDic.at(1).QuestsState = QuestsState::Finished;
+  UserData->QuestsDynamicInfoDic.at(2).QuestsState = QuestsState::Rewarded;
+  UserData->NewUnlockQuestIds = {1, 3};
+  Menu()->QuestsPanel->SetActive(true);
+  Shoot("quests");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, MetaPicturesTest,
