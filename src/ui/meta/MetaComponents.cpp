@@ -1,6 +1,7 @@
 #include "ui/meta/MetaComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/meta/MultiplicityEarningPanel.h"
 #include "ui/meta/QuestsPanel.h"
 #include "ui/meta/RewardPanel.h"
 #include "ui/meta/SettingMenu.h"
@@ -8,7 +9,8 @@
 namespace drevomil {
 
 void RegisterMetaComponents(ComponentRegistry& registry) {
-  registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem, QuestsPanel, QuestsItem>();
+  registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem, QuestsPanel, QuestsItem,
+               MultiplicityEarningPanel>();
 }
 
 }  // namespace drevomil

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "profile/UserData.h"
 #include "support/ui/MenuPictures.h"
+#include "ui/meta/MultiplicityEarningPanel.h"
 #include "ui/meta/RewardPanel.h"
 
 namespace drevomil {
@@ -36,6 +37,13 @@ TEST_P(MetaPicturesTest, DrawsEveryPanel) {
   UserData->NewUnlockQuestIds = {1, 3};
   Menu()->QuestsPanel->SetActive(true);
   Shoot("quests");
+  finger.Tap("QuestsPanel/Close");
+
+  UserData->GrandTotalEarning = 5400;
+  const Ref<MultiplicityEarningPanel> earnings = Scenes::FindComponent<MultiplicityEarningPanel>(Search::All);
+  earnings->Object().SetActive(true);
+  earnings->Init();
+  Shoot("earnings");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, MetaPicturesTest,
