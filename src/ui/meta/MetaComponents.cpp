@@ -1,6 +1,7 @@
 #include "ui/meta/MetaComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/meta/LoginRewardPanel.h"
 #include "ui/meta/MultiplicityEarningPanel.h"
 #include "ui/meta/QuestsPanel.h"
 #include "ui/meta/RewardPanel.h"
@@ -10,7 +11,7 @@ namespace drevomil {
 
 void RegisterMetaComponents(ComponentRegistry& registry) {
   registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem, QuestsPanel, QuestsItem,
-               MultiplicityEarningPanel>();
+               MultiplicityEarningPanel, LoginRewardPanel, LoginRewardItem>();
 }
 
 }  // namespace drevomil

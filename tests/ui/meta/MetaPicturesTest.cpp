@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "profile/UserData.h"
 #include "support/ui/MenuPictures.h"
+#include "ui/meta/LoginRewardPanel.h"
 #include "ui/meta/MultiplicityEarningPanel.h"
 #include "ui/meta/RewardPanel.h"
 
@@ -44,6 +45,10 @@ TEST_P(MetaPicturesTest, DrawsEveryPanel) {
   earnings->Object().SetActive(true);
   earnings->Init();
   Shoot("earnings");
+  finger.Tap("EarningPanel/NormalGet");
+
+  Scenes::FindComponent<LoginRewardPanel>(Search::All)->Object().SetActive(true);
+  Shoot("signin");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, MetaPicturesTest,

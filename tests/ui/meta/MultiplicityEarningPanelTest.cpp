@@ -8,6 +8,7 @@
 #include "core/MathUtils.h"
 #include "data/Texts.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "profile/UserData.h"
 #include "profile/Wallet.h"
 #include "support/ui/MenuTest.h"
@@ -58,6 +59,8 @@ TEST_F(MultiplicityEarningPanelTest, APlainCollectionPaysTheTotalOnceAndARelaunc
   EXPECT_EQ(TextOf("RewardPanel/RewardItem/Count"), "5400");
   EXPECT_EQ(Wallet->Coin(), 5400);
   EXPECT_EQ(UserData->GrandTotalEarning, 0);
+  EXPECT_EQ(Preferences->GetInt(Texts::CoinCount), 5400);
+  EXPECT_EQ(Preferences->GetInt(Texts::PPKey_GrandTotalEarning, -1), 0);
   EXPECT_TRUE(Reported("自动收益"));
   EXPECT_FALSE(Reported("自动收益激励视频多倍"));
   finger.Tap("RewardPanel/Take");
