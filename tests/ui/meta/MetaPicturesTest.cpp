@@ -9,6 +9,7 @@
 #include "ui/meta/LoginRewardPanel.h"
 #include "ui/meta/MultiplicityEarningPanel.h"
 #include "ui/meta/RewardPanel.h"
+#include "ui/meta/WeaponListPanel.h"
 
 namespace drevomil {
 namespace {
@@ -49,6 +50,14 @@ TEST_P(MetaPicturesTest, DrawsEveryPanel) {
 
   Scenes::FindComponent<LoginRewardPanel>(Search::All)->Object().SetActive(true);
   Shoot("signin");
+  finger.Tap("LoginRewardPanel/Close");
+
+  UserData->GainedWeaponIds = {100, 101, 102, 115};
+  UserData->NewGainedWeaponIds = {102};
+  const Ref<WeaponListPanel> catalogue = Scenes::FindComponent<WeaponListPanel>(Search::All);
+  catalogue->Object().SetActive(true);
+  catalogue->Init();
+  Shoot("catalogue");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, MetaPicturesTest,
