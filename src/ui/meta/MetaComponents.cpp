@@ -6,14 +6,15 @@
 #include "ui/meta/QuestsPanel.h"
 #include "ui/meta/RewardPanel.h"
 #include "ui/meta/SettingMenu.h"
+#include "ui/meta/SuperWeaponPanel.h"
 #include "ui/meta/WeaponListPanel.h"
 
 namespace drevomil {
 
 void RegisterMetaComponents(ComponentRegistry& registry) {
-  registry
-      .Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem, QuestsPanel, QuestsItem,
-           MultiplicityEarningPanel, LoginRewardPanel, LoginRewardItem, WeaponListPanel, WeaponListItem>();
+  registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem, QuestsPanel, QuestsItem,
+               MultiplicityEarningPanel, LoginRewardPanel, LoginRewardItem, WeaponListPanel, WeaponListItem,
+               SuperWeaponPanel, SuperWeaponItem>();
 }
 
 }  // namespace drevomil

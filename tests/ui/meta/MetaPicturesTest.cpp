@@ -9,6 +9,7 @@
 #include "ui/meta/LoginRewardPanel.h"
 #include "ui/meta/MultiplicityEarningPanel.h"
 #include "ui/meta/RewardPanel.h"
+#include "ui/meta/SuperWeaponPanel.h"
 #include "ui/meta/WeaponListPanel.h"
 
 namespace drevomil {
@@ -58,6 +59,12 @@ TEST_P(MetaPicturesTest, DrawsEveryPanel) {
   catalogue->Object().SetActive(true);
   catalogue->Init();
   Shoot("catalogue");
+  finger.Tap("WeaponListPanel/Close");
+
+  const Ref<SuperWeaponPanel> recipes = Scenes::FindComponent<SuperWeaponPanel>(Search::All);
+  recipes->Object().SetActive(true);
+  recipes->Init(nullptr);
+  Shoot("recipes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, MetaPicturesTest,
