@@ -18,17 +18,16 @@
 #include "profile/UserData.h"
 #include "profile/Wallet.h"
 #include "ui/hub/GameMenu.h"
+#include "ui/meta/PanelHelpers.h"
 
 namespace drevomil {
 
 namespace {
 
+using PanelHelpers::Show;
+
 constexpr std::string_view kReachedDay = "<color=#c8885c>{0}</color>";
 constexpr std::string_view kComingDay = "<color=#dfbe8b>{0}</color>";
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool ClaimedToday() { return StoredDate::IsSameDay(UserData->LastLoginRewardData, Calendar::Now()); }
 

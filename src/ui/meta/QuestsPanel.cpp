@@ -18,14 +18,13 @@
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
 #include "ui/hub/GameMenu.h"
+#include "ui/meta/PanelHelpers.h"
 
 namespace drevomil {
 
 namespace {
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using PanelHelpers::Show;
 
 bool IsNew(int id) {
   return std::ranges::find(UserData->NewUnlockQuestIds, id) != UserData->NewUnlockQuestIds.end();

@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/hub/GameMenu.h"
+#include "ui/meta/PanelHelpers.h"
 
 namespace drevomil {
 
@@ -22,9 +23,7 @@ namespace {
 /// The evolved weapon's kind as the player reads it.
 constexpr std::string_view kEvolvedName = "超武";
 
-Asset<Sprite> WeaponIcon(int id) {
-  return Resources::Load<Sprite>(fmt::format("UISprites/WeaponIcons/{}", id));
-}
+using PanelHelpers::WeaponIcon;
 
 std::string FullLevelName(const WeaponInfo& weapon) {
   return fmt::format("{}\n{}", Texts::String_MaxLevel(), weapon.name);

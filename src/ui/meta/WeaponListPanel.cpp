@@ -16,21 +16,18 @@
 #include "profile/ProfilePort.h"
 #include "profile/UserData.h"
 #include "ui/hub/GameMenu.h"
+#include "ui/meta/PanelHelpers.h"
 
 namespace drevomil {
 
 namespace {
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+using PanelHelpers::Show;
 
 bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 bool IsGained(int id) { return Contains(UserData->GainedWeaponIds, id); }
 
-Asset<Sprite> WeaponIcon(int id) {
-  return Resources::Load<Sprite>(fmt::format("UISprites/WeaponIcons/{}", id));
-}
+using PanelHelpers::WeaponIcon;
 
 std::string DescriptionOf(const WeaponInfo& info) {
   if (info.tips.empty()) return info.description;
