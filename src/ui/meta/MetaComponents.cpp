@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/meta/LoginRewardPanel.h"
 #include "ui/meta/MultiplicityEarningPanel.h"
+#include "ui/meta/QuestRewardPanel.h"
 #include "ui/meta/QuestsPanel.h"
 #include "ui/meta/RewardPanel.h"
 #include "ui/meta/SettingMenu.h"
@@ -14,7 +15,7 @@ namespace drevomil {
 void RegisterMetaComponents(ComponentRegistry& registry) {
   registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem, QuestsPanel, QuestsItem,
                MultiplicityEarningPanel, LoginRewardPanel, LoginRewardItem, WeaponListPanel, WeaponListItem,
-               SuperWeaponPanel, SuperWeaponItem>();
+               SuperWeaponPanel, SuperWeaponItem, QuestRewardPanel>();
 }
 
 }  // namespace drevomil

@@ -19,6 +19,7 @@
 #include "profile/UserData.h"
 #include "ui/hub/GameMenu.h"
 #include "ui/meta/PanelHelpers.h"
+#include "ui/meta/QuestRewardPanel.h"
 
 namespace drevomil {
 
@@ -128,6 +129,7 @@ void QuestsItem::OnClickGet() {
 void QuestsPanel::Describe(Schema& schema) {
   schema.Required("Content", &QuestsPanel::Content)
       .Required("ItemPrefab", &QuestsPanel::ItemPrefab)
+      .Required("QuestRewardPanel", &QuestsPanel::questRewardPanel)
       .Required("TextProgress", &QuestsPanel::TextProgress)
       .Required("GroupStatusUncompleted", &QuestsPanel::GroupStatusUncompleted)
       .Required("StatusUncompletedDesc", &QuestsPanel::StatusUncompletedDesc)
@@ -144,6 +146,10 @@ void QuestsPanel::Describe(Schema& schema) {
 void QuestsPanel::Awake() {
   // Kept while hidden: a battle's automatic claims rebuild the rows too.
   EventDispatcher::AddEventListener(Texts::EventUpdateQuestsPanel, this, &QuestsPanel::Init);
+  EventDispatcher::AddEventListener(Texts::EventOpenQuestRewardPanel, this,
+                                    &QuestsPanel::OpenQuestRewardPanel);
+  EventDispatcher::AddEventListener(Texts::EventCloseQuestRewardPanel, this,
+                                    &QuestsPanel::CloseQuestRewardPanel);
 }
 
 void QuestsPanel::OnEnable() { Init(); }
@@ -231,6 +237,13 @@ void QuestsPanel::Release() {
   UserData->NewUnlockQuestIds.clear();
   DespawnRows();
 }
+
+void QuestsPanel::OpenQuestRewardPanel(int id) {
+  questRewardPanel->Object().SetActive(true);
+  questRewardPanel->Init(id);
+}
+
+void QuestsPanel::CloseQuestRewardPanel() { questRewardPanel->Object().SetActive(false); }
 
 void QuestsPanel::OnClickClose() {
   Release();

@@ -12,6 +12,7 @@
 namespace drevomil {
 
 class Image;
+class QuestRewardPanel;
 class Text;
 
 /// One quest's row. Its own button selects it; `BtnGet` claims.
@@ -60,12 +61,15 @@ class QuestsPanel : public Component {
   /// Drops the rows and every new mark.
   void Release();
   void OnClickClose();
+  void OpenQuestRewardPanel(int id);
+  void CloseQuestRewardPanel();
 
   const std::vector<Ref<QuestsItem>>& Items() const { return items; }
   int SelectedIndex() const { return selectedIndex; }
 
   Ref<SceneObject> Content;
   Prefab ItemPrefab;
+  Ref<QuestRewardPanel> questRewardPanel;
   Ref<Text> TextProgress;
   Ref<SceneObject> GroupStatusUncompleted;
   Ref<Text> StatusUncompletedDesc;

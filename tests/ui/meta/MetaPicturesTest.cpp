@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "core/EventDispatcher.h"
+#include "data/Texts.h"
 #include "engine/scene/Scenes.h"
 #include "profile/UserData.h"
 #include "support/ui/MenuPictures.h"
@@ -40,6 +42,9 @@ TEST_P(MetaPicturesTest, DrawsEveryPanel) {
   UserData->NewUnlockQuestIds = {1, 3};
   Menu()->QuestsPanel->SetActive(true);
   Shoot("quests");
+  EventDispatcher::TriggerEvent(Texts::EventOpenQuestRewardPanel, 1);
+  Shoot("questreward");
+  finger.Tap("QuestReward/Normal");
   finger.Tap("QuestsPanel/Close");
 
   UserData->GrandTotalEarning = 5400;
