@@ -15,6 +15,7 @@
 #include "ui/hub/GameMenu.h"
 #include "ui/hub/MainUI.h"
 #include "ui/meta/MapPanel.h"
+#include "ui/meta/MetaComponents.h"
 #include "ui/meta/RolePanel.h"
 #include "ui/meta/TalentPanel.h"
 
@@ -65,6 +66,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
                TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel, IgnoreTimeScale,
                IgnoreTimeScaleOnlyOne, IgnoreTimeScaleImage, UIParticleScale, UIScaler,
                MaxLevelTroopTrialPanel, TroopUpgradeOverPanel, UpgradeTroopPanel, CenterOnChild>();
+  RegisterMetaComponents(registry);
 }
 
 void WireMenus(MenuAnalytics analytics) {
