@@ -2,38 +2,16 @@
 // saved there to be looked at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "core/EventDispatcher.h"
 #include "data/Texts.h"
-#include "engine/render/Graphics.h"
-#include "support/ui/MenuTest.h"
+#include "support/ui/MenuPictures.h"
 #include "ui/feedback/HyperlinkText.h"
 #include "ui/hub/ComplianceFlow.h"
 
 namespace drevomil {
 namespace {
 
-class MenuPicturesTest : public MenuTest, public testing::WithParamInterface<Vector2Int> {
- protected:
-  void OnLaunch() override {
-    Graphics::StartOffscreen(DrawMode::OnRequest);
-    MenuTest::OnLaunch();
-    engine->SetScreenSize(GetParam());
-  }
-
-  /// Draws the screen, and checks that something was drawn over the whole of it.
-  void Shoot(const std::string& name) {
-    Step(30);
-    const Picture picture = Graphics::Capture();
-    EXPECT_EQ(picture.size, GetParam());
-    if (const char* folder = std::getenv("DREVOMIL_SHOTS")) {
-      picture.SavePng(std::string(folder) + "/" + name + "-" + std::to_string(GetParam().x) + "x" +
-                      std::to_string(GetParam().y) + ".png");
-    }
-  }
-};
+using MenuPicturesTest = MenuPictures;
 
 TEST_P(MenuPicturesTest, DrawsEveryScreen) {
   OpenMenu();
