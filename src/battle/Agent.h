@@ -60,6 +60,9 @@ class Agent : public BatchBehaviour, public IDamageable {
 
   /// Sets the actor up for a new life; `soulInfo` only for the hero.
   virtual void Init(const TroopInfo& info, int groupId, const WeaponInfo* soulInfo);
+  /// Where a kind of actor with a mind of its own holds and restarts it; the actors of this game have none.
+  virtual void PauseAI() {}
+  virtual void ResumeAI() {}
 
   void OnUpdate() override;
   void ForceDespawn() override { ForceDestroy(); }

@@ -92,7 +92,13 @@ Ref<Agent> AgentRegistry::FindAgentById(int id) const {
   return found != Entities.end() ? found->second : nullptr;
 }
 
-void AgentRegistry::Del(int id) { Entities.erase(id); }
+void AgentRegistry::Del(int id) {
+  auto found = Entities.find(id);
+  if (found == Entities.end()) return;
+  const Ref<Agent> actor = found->second;
+  if (IsVaild(actor)) actor->PauseAI();
+  Entities.erase(id);
+}
 
 bool AgentRegistry::IsVaild(Ref<Agent> actor) const {
   if (!actor || !actor->Object().IsActiveInHierarchy()) return false;
@@ -100,9 +106,20 @@ bool AgentRegistry::IsVaild(Ref<Agent> actor) const {
   return found != Entities.end() && found->second;
 }
 
-// An actor's AI pause and resume are hooks without behaviour, so these only walk the live actors.
-void AgentRegistry::PasueAll() {}
-void AgentRegistry::ResumeAll() {}
+void AgentRegistry::ForEachLive(const std::vector<std::string>* tags, void (Agent::*hook)()) {
+  // A hook may add or take out actors, so it walks a copy.
+  std::vector<Ref<Agent>> actors;
+  for (const auto& [id, actor] : Entities) {
+    if (!actor || !actor->IsAliving() || !actor->Object().IsActiveInHierarchy()) continue;
+    if (tags && std::ranges::find(*tags, actor->Object().Tag()) == tags->end()) continue;
+    actors.push_back(actor);
+  }
+  for (const Ref<Agent>& actor : actors)
+    if (actor) (actor.Get()->*hook)();
+}
+
+void AgentRegistry::PasueAll(const std::vector<std::string>* tags) { ForEachLive(tags, &Agent::PauseAI); }
+void AgentRegistry::ResumeAll(const std::vector<std::string>* tags) { ForEachLive(tags, &Agent::ResumeAI); }
 
 float BattleManager::GameDeltaTime() const { return Time::kFixedStep; }
 

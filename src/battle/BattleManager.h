@@ -89,14 +89,19 @@ class AgentRegistry {
  public:
   void Add(Ref<Agent> actor);
   Ref<Agent> FindAgentById(int id) const;
+  /// Pauses the actor's mind, when it is still valid, as it leaves.
   void Del(int id);
   bool IsVaild(Ref<Agent> actor) const;
-  void PasueAll();
-  void ResumeAll();
+  /// Over the living actors of active objects; with tags, only those whose object has one of them.
+  void PasueAll(const std::vector<std::string>* tags = nullptr);
+  void ResumeAll(const std::vector<std::string>* tags = nullptr);
   void StopAll() { PasueAll(); }
   void Clear() { Entities.clear(); }
 
   std::map<int, Ref<Agent>> Entities;
+
+ private:
+  void ForEachLive(const std::vector<std::string>* tags, void (Agent::*hook)());
 };
 
 class BattleManager {
