@@ -12,6 +12,8 @@
 namespace drevomil {
 namespace {
 
+inline constexpr std::size_t kEffectsBeforePrune = 128;
+
 constexpr PerRun<BattleManager> instance;
 struct AttackIds {
   int last = 0;
@@ -127,6 +129,7 @@ Ref<SceneObject> BattleManager::GameFxSpawner(const Prefab& prefab, const Vector
                                               const Quaternion& rotation, float life) {
   if (!prefab) return nullptr;
   Ref<SceneObject> made = GamePoolManager::instance->Spawn(prefab, position, rotation);
+  KeepEffectForBattle(made);
   if (made && life > 0) GameFxDespawner(made, life);
   return made;
 }
@@ -134,8 +137,20 @@ Ref<SceneObject> BattleManager::GameFxSpawner(const Prefab& prefab, const Vector
 Ref<SceneObject> BattleManager::GameFxSpawner(std::string_view path, const Vector3& position,
                                               const Quaternion& rotation, float life) {
   Ref<SceneObject> made = GamePoolManager::instance->Spawn(path, position, rotation);
+  KeepEffectForBattle(made);
   if (made && life > 0) GameFxDespawner(made, life);
   return made;
+}
+
+void BattleManager::KeepEffectForBattle(Ref<SceneObject> effect) {
+  if (!effect) return;
+  // Those back in the pool are let go now and then, so that a long battle keeps a short list.
+  if (battleEffects_.size() >= kEffectsBeforePrune) {
+    std::erase_if(battleEffects_, [](const Ref<SceneObject>& kept) {
+      return !kept || !GamePoolManager::instance->IsSpawned(kept);
+    });
+  }
+  if (std::ranges::find(battleEffects_, effect) == battleEffects_.end()) battleEffects_.push_back(effect);
 }
 
 void BattleManager::GameFxDespawner(Ref<SceneObject> object, float delay) {
@@ -269,6 +284,8 @@ void BattleManager::OnDestroy() {
   ActorManager.PasueAll();
   ActorManager.Clear();
   CleanupDestroyItems();
+  for (const Ref<SceneObject>& effect : battleEffects_) GameFxDespawner(effect, 0);
+  battleEffects_.clear();
   // The roots of a battle's bullets and effects go with it.
   if (BulletObjects) drevomil::Destroy(BulletObjects);
   if (EffectObjects) drevomil::Destroy(EffectObjects);

@@ -118,6 +118,8 @@ class BattleManager {
                                          const Quaternion& rotation, float life = 0);
   /// Back to the pool after `delay` seconds; an object that the pool did not make is left alone.
   virtual void GameFxDespawner(Ref<SceneObject> object, float delay);
+  /// The effect goes back to the pool when the battle ends, if it is still out then.
+  void KeepEffectForBattle(Ref<SceneObject> effect);
   virtual bool IsPlayerHearable(const Vector3& position) const;
   virtual bool IsPlayerVisible(const Vector3& position, float duration) const;
   virtual BaseAttackInfo CreateAttackInfo(Ref<Agent> sender, int actionId, int hitIdx, float strength,
@@ -164,6 +166,8 @@ class BattleManager {
 
  private:
   int nextDestroyId_ = 1;
+  /// Effects spawned in this battle; some may have gone back to the pool already.
+  std::vector<Ref<SceneObject>> battleEffects_;
 };
 
 }  // namespace drevomil
