@@ -243,6 +243,11 @@ void Agent::destroy(Ref<SceneObject> object) { BattleManager::Current().GameFxDe
 void Agent::OnDied(Ref<Agent> attacker, const Vector3& /*hitForce*/) {
   AgentAIState = AgentAIState::Died;
   AgentState = AgentState::Died;
+  // The timers stop with the actor, so their rings would stay on the ground while the body dissolves.
+  SetAnimationPaused(false);
+  DropEffect(freezeFX);
+  DropEffect(invincibleFX);
+  DropEffect(dangerFX);
   dieRoutine_ = StartRoutine(DieRoutine());
   if (isDiedSent) return;
   isDiedSent = true;
