@@ -19,6 +19,7 @@
 #include "data/StaticDatas.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Schema.h"
 #include "engine/crowd/Crowd.h"
 #include "engine/render/MeshAnimator.h"
@@ -47,6 +48,7 @@ void Agent::Describe(Schema& schema) {
 void Agent::Awake() {
   uniqueId_ = AgentUtils::NextUniqueId();
   meshAnimator_ = Object().GetComponentInChildren<MeshAnimator>(Search::All);
+  animator_ = Object().GetComponentInChildren<Animator>(Search::All);
   renderers_ = SceneObjectUtils::GetRenderersInChildren(&Object());
   UpdateDissolveProgress(0);
   UpdateHighlightColor(false);
@@ -202,15 +204,22 @@ void Agent::UpdateHighlightColor(bool on) { SetShaderValue("_Fresnel", on ? 1.f 
 void Agent::UpdateDissolveProgress(float progress) { SetShaderValue("_Dissolve", progress); }
 
 void Agent::PlayAnimation(std::string_view name) {
-  if (meshAnimator_) meshAnimator_->Play(name);
+  if (meshAnimator_) {
+    meshAnimator_->Play(name);
+  } else if (animator_ && animator_->HasState(name)) {
+    animator_->Play(name);
+  }
 }
 
 void Agent::SetAnimationPaused(bool paused) {
-  if (!meshAnimator_) return;
-  if (paused) {
-    meshAnimator_->Pause();
-  } else if (meshAnimator_->IsPaused()) {
-    meshAnimator_->RestartAnim();
+  if (meshAnimator_) {
+    if (paused) {
+      meshAnimator_->Pause();
+    } else if (meshAnimator_->IsPaused()) {
+      meshAnimator_->RestartAnim();
+    }
+  } else if (animator_) {
+    animator_->paused = paused;
   }
 }
 
@@ -234,6 +243,11 @@ void Agent::destroy(Ref<SceneObject> object) { BattleManager::Current().GameFxDe
 void Agent::OnDied(Ref<Agent> attacker, const Vector3& /*hitForce*/) {
   AgentAIState = AgentAIState::Died;
   AgentState = AgentState::Died;
+  // The timers stop with the actor, so their rings would stay on the ground while the body dissolves.
+  SetAnimationPaused(false);
+  DropEffect(freezeFX);
+  DropEffect(invincibleFX);
+  DropEffect(dangerFX);
   dieRoutine_ = StartRoutine(DieRoutine());
   if (isDiedSent) return;
   isDiedSent = true;
@@ -320,7 +334,8 @@ void Agent::Relive(float health) {
     if (Ref<GameWorld> world = GameWorld::Instance())
       world->SpawnEffect(ReliveEffect, FeetPosition(), Quaternion(1, 0, 0, 0), 3);
   }
-  PlayAnimation("move");
+  // Only an animator has a revival of its own, and only the hero's plays it.
+  PlayAnimation(!meshAnimator_ && IsPlayer() ? "relive" : "move");
   shields.clear();
   // A weapon may take itself off while it restarts.
   const std::vector<Ref<BulletAgent>> mounted = weapons;

@@ -21,6 +21,7 @@ namespace drevomil {
 class BulletAgent;
 class IShield;
 class Renderer;
+class Animator;
 class MeshAnimator;
 struct CrowdAgent;
 
@@ -59,6 +60,9 @@ class Agent : public BatchBehaviour, public IDamageable {
 
   /// Sets the actor up for a new life; `soulInfo` only for the hero.
   virtual void Init(const TroopInfo& info, int groupId, const WeaponInfo* soulInfo);
+  /// Where a kind of actor with a mind of its own holds and restarts it; the actors of this game have none.
+  virtual void PauseAI() {}
+  virtual void ResumeAI() {}
 
   void OnUpdate() override;
   void ForceDespawn() override { ForceDestroy(); }
@@ -194,7 +198,9 @@ class Agent : public BatchBehaviour, public IDamageable {
   void DieOrRetarget(Ref<Agent> attacker, const Vector3& hitForce, bool isDrop);
   Routine DieRoutine();
   Routine DoCheckLevelUp();
+  /// On the mesh-animation player, else on the animator when it has such a state.
   void PlayAnimation(std::string_view name);
+  /// Holds or lets go of the pose of whichever of the two the actor has.
   void SetAnimationPaused(bool paused);
   /// Unparents the effect, returns it to the pool and forgets it.
   void DropEffect(Ref<SceneObject>& effect);
@@ -204,6 +210,8 @@ class Agent : public BatchBehaviour, public IDamageable {
   int uniqueId_ = 0;
   std::vector<Ref<Renderer>> renderers_;
   Ref<MeshAnimator> meshAnimator_;
+  /// Used only where there is no mesh-animation player.
+  Ref<Animator> animator_;
   RoutineHandle dieRoutine_;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/Agent.h"
+#include "core/Layers.h"
 #include "core/batch/BatchPool.h"
 #include "data/records/WeaponInfo.h"
 #include "engine/physics/Collider.h"
@@ -45,6 +46,23 @@ bool HasTag(const std::vector<std::string>* tags, const SceneObject& object) {
 
 int Overlap(const Vector3& position, float radius, LayerMask layers) {
   return Physics::OverlapSphere(position, radius, state->bufferHits, layers, Triggers::Ignore);
+}
+
+/// The squared distance to the body point, with every weapon already aiming at the actor counting as three
+/// units more.
+float AimScore(const Agent& actor, const Vector3& position) {
+  const Vector3 offset = actor.BodyPosition() - position;
+  const float aim = 3.f * static_cast<float>(actor.AimCount);
+  return glm::dot(offset, offset) + aim * aim;
+}
+
+/// How close two reaches must be to count as the same.
+float RadiusTolerance(float radius) { return std::max(1e-6f * std::abs(radius), 1e-5f); }
+
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+  for (const SceneObject* at = &object; at; at = at->Parent().Get())
+    if (at == &root) return true;
+  return false;
 }
 
 }  // namespace
@@ -134,15 +152,70 @@ Ref<Agent> FindClosestetActor(const Vector3& position, float maxDist, int ignore
   const float limit = maxDist * maxDist;
   for (Ref<Agent> actor : BatchPool<Agent>::All()) {
     if (!actor->IsAliving() || actor->GroupId == ignoreGroupId) continue;
-    const Vector3 offset = actor->BodyPosition() - position;
-    const float aim = 3.f * static_cast<float>(actor->AimCount);
-    const float score = glm::dot(offset, offset) + aim * aim;
+    const float score = AimScore(*actor, position);
     if (score <= limit && score < bestScore) {
       bestScore = score;
       best = actor;
     }
   }
   return best;
+}
+
+Ref<Agent> FindActorByAttackRadius(const Vector3& position, float maxDist, LayerMask /*layerMasks*/,
+                                   const std::vector<std::string>* tags, int ignoreGroupId,
+                                   const TargetHelper& helper) {
+  Ref<Agent> best;
+  float bestScore = 99999;
+  const float limit = maxDist * maxDist;
+  for (Ref<Agent> actor : BatchPool<Agent>::All()) {
+    if (!actor->Object().IsActiveInHierarchy() || !HasTag(tags, actor->Object())) continue;
+    if (!actor->IsAliving() || actor->GroupId == ignoreGroupId) continue;
+    if (helper && !helper(*actor, best.Get())) continue;
+    const float score = AimScore(*actor, position);
+    if (score > limit) continue;
+    const bool better =
+        !best || actor->AttackMaxRadius > best->AttackMaxRadius + RadiusTolerance(best->AttackMaxRadius);
+    const bool asFar = best && std::abs(actor->AttackMaxRadius - best->AttackMaxRadius) <=
+                                   RadiusTolerance(best->AttackMaxRadius);
+    if (better || (asFar && (score < bestScore || actor->AimCount < best->AimCount))) {
+      bestScore = score;
+      best = actor;
+    }
+  }
+  return best;
+}
+
+std::vector<Ref<Agent>> FindTargetsWithinBox(const Vector3& forward, const Vector3& position, float width,
+                                             float height, float front, LayerMask layerMasks,
+                                             const std::vector<std::string>* tags, int ignoreGroupId) {
+  const Quaternion facing = LookRotation(forward);
+  const Vector3 center = position + facing * Vector3(0, 0, front * 0.5f);
+  const int count = Physics::OverlapBox(center, Vector3(width, height, front) * 0.5f, facing,
+                                        state->bufferHits, layerMasks, Triggers::Ignore);
+  std::vector<Ref<Agent>> found;
+  for (int i = 0; i < count; ++i) {
+    Collider* collider = state->bufferHits[i].Get();
+    if (!collider || !collider->Object().IsActiveInHierarchy() || !HasTag(tags, collider->Object())) continue;
+    Ref<Agent> actor = collider->Object().GetComponent<Agent>();
+    if (!actor || !actor->IsAliving() || (ignoreGroupId >= 0 && actor->GroupId == ignoreGroupId)) continue;
+    if (std::ranges::find(found, actor) == found.end()) found.push_back(actor);
+  }
+  return found;
+}
+
+bool CheckTargetInAngleDistance(const Agent* actor, const Vector3& position, const Vector3& forward,
+                                float distance, float angle, bool checkRayCast, float& lessAngle) {
+  lessAngle = angle;
+  if (!actor) return false;
+  const Vector3 body = actor->BodyPosition();
+  const float measured = Angle(forward, body - position);
+  if (measured >= angle || glm::distance(position, body) > distance) return false;
+  if (checkRayCast) {
+    const RaycastHit hit = Physics::Linecast(position, body, Layers->FireObjectsLayerMasks);
+    if (hit && !IsWithin(*hit.Object(), actor->Object())) return false;
+  }
+  lessAngle = measured;
+  return true;
 }
 
 float GetTargetRealDistance(const Agent& agent, const Agent& target) {

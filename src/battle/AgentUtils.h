@@ -51,6 +51,21 @@ Ref<Agent> FindFarthestActor(const Vector3& position, float maxDist, LayerMask l
                              const std::vector<std::string>* tags, int ignoreGroupId,
                              const TargetHelper& helper = {});
 Ref<Agent> FindClosestetActor(const Vector3& position, float maxDist, int ignoreGroupId);
+/// Over the registered actors within `maxDist`: the one of the longest reach, and among those of about the
+/// same reach the nearer or less aimed at. `layerMasks` is not used.
+Ref<Agent> FindActorByAttackRadius(const Vector3& position, float maxDist, LayerMask layerMasks,
+                                   const std::vector<std::string>* tags, int ignoreGroupId,
+                                   const TargetHelper& helper = {});
+/// The living actors, each once, on the colliders that overlap a box `width` wide, `height` high and `front`
+/// deep, turned to `forward` and starting at `position`. `ignoreGroupId` below 0 skips no group.
+std::vector<Ref<Agent>> FindTargetsWithinBox(const Vector3& forward, const Vector3& position, float width,
+                                             float height, float front, LayerMask layerMasks,
+                                             const std::vector<std::string>* tags, int ignoreGroupId);
+/// Whether the actor's body point lies within `distance` and less than `angle` degrees off `forward`, and,
+/// with `checkRayCast`, nothing but the actor stands between `position` and it. `lessAngle` is `angle`, or
+/// the measured angle when the answer is yes.
+bool CheckTargetInAngleDistance(const Agent* actor, const Vector3& position, const Vector3& forward,
+                                float distance, float angle, bool checkRayCast, float& lessAngle);
 float GetTargetRealDistance(const Agent& agent, const Agent& target);
 
 /// The colliders within `radius` of a point on the layers, triggers left out, copied out of the shared

@@ -2,6 +2,7 @@
 
 #include "battle/Agent.h"
 #include "battle/AgentManager.h"
+#include "battle/BodyPart.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameWorld.h"
 #include "battle/MapGenerator.h"
@@ -13,7 +14,7 @@
 namespace drevomil {
 
 void RegisterBattleComponents(ComponentRegistry& registry) {
-  registry.Add<Agent, GameWorld, AgentManager, EnemySpawner>();
+  registry.Add<Agent, BodyPart, GameWorld, AgentManager, EnemySpawner>();
   registry.Add<PropBase, PropHandler, Unit, Shrink, TileMapPart, MapGenerator>();
   RegisterCombatComponents(registry);
 }

@@ -12,6 +12,8 @@
 namespace drevomil {
 namespace {
 
+inline constexpr std::size_t kEffectsBeforePrune = 128;
+
 constexpr PerRun<BattleManager> instance;
 struct AttackIds {
   int last = 0;
@@ -92,7 +94,13 @@ Ref<Agent> AgentRegistry::FindAgentById(int id) const {
   return found != Entities.end() ? found->second : nullptr;
 }
 
-void AgentRegistry::Del(int id) { Entities.erase(id); }
+void AgentRegistry::Del(int id) {
+  auto found = Entities.find(id);
+  if (found == Entities.end()) return;
+  const Ref<Agent> actor = found->second;
+  if (IsVaild(actor)) actor->PauseAI();
+  Entities.erase(id);
+}
 
 bool AgentRegistry::IsVaild(Ref<Agent> actor) const {
   if (!actor || !actor->Object().IsActiveInHierarchy()) return false;
@@ -100,9 +108,20 @@ bool AgentRegistry::IsVaild(Ref<Agent> actor) const {
   return found != Entities.end() && found->second;
 }
 
-// An actor's AI pause and resume are hooks without behaviour, so these only walk the live actors.
-void AgentRegistry::PasueAll() {}
-void AgentRegistry::ResumeAll() {}
+void AgentRegistry::ForEachLive(const std::vector<std::string>* tags, void (Agent::*hook)()) {
+  // A hook may add or take out actors, so it walks a copy.
+  std::vector<Ref<Agent>> actors;
+  for (const auto& [id, actor] : Entities) {
+    if (!actor || !actor->IsAliving() || !actor->Object().IsActiveInHierarchy()) continue;
+    if (tags && std::ranges::find(*tags, actor->Object().Tag()) == tags->end()) continue;
+    actors.push_back(actor);
+  }
+  for (const Ref<Agent>& actor : actors)
+    if (actor) (actor.Get()->*hook)();
+}
+
+void AgentRegistry::PasueAll(const std::vector<std::string>* tags) { ForEachLive(tags, &Agent::PauseAI); }
+void AgentRegistry::ResumeAll(const std::vector<std::string>* tags) { ForEachLive(tags, &Agent::ResumeAI); }
 
 float BattleManager::GameDeltaTime() const { return Time::kFixedStep; }
 
@@ -110,6 +129,7 @@ Ref<SceneObject> BattleManager::GameFxSpawner(const Prefab& prefab, const Vector
                                               const Quaternion& rotation, float life) {
   if (!prefab) return nullptr;
   Ref<SceneObject> made = GamePoolManager::instance->Spawn(prefab, position, rotation);
+  KeepEffectForBattle(made);
   if (made && life > 0) GameFxDespawner(made, life);
   return made;
 }
@@ -117,8 +137,20 @@ Ref<SceneObject> BattleManager::GameFxSpawner(const Prefab& prefab, const Vector
 Ref<SceneObject> BattleManager::GameFxSpawner(std::string_view path, const Vector3& position,
                                               const Quaternion& rotation, float life) {
   Ref<SceneObject> made = GamePoolManager::instance->Spawn(path, position, rotation);
+  KeepEffectForBattle(made);
   if (made && life > 0) GameFxDespawner(made, life);
   return made;
+}
+
+void BattleManager::KeepEffectForBattle(Ref<SceneObject> effect) {
+  if (!effect) return;
+  // Those back in the pool are let go now and then, so that a long battle keeps a short list.
+  if (battleEffects_.size() >= kEffectsBeforePrune) {
+    std::erase_if(battleEffects_, [](const Ref<SceneObject>& kept) {
+      return !kept || !GamePoolManager::instance->IsSpawned(kept);
+    });
+  }
+  if (std::ranges::find(battleEffects_, effect) == battleEffects_.end()) battleEffects_.push_back(effect);
 }
 
 void BattleManager::GameFxDespawner(Ref<SceneObject> object, float delay) {
@@ -252,6 +284,8 @@ void BattleManager::OnDestroy() {
   ActorManager.PasueAll();
   ActorManager.Clear();
   CleanupDestroyItems();
+  for (const Ref<SceneObject>& effect : battleEffects_) GameFxDespawner(effect, 0);
+  battleEffects_.clear();
   // The roots of a battle's bullets and effects go with it.
   if (BulletObjects) drevomil::Destroy(BulletObjects);
   if (EffectObjects) drevomil::Destroy(EffectObjects);

@@ -89,14 +89,19 @@ class AgentRegistry {
  public:
   void Add(Ref<Agent> actor);
   Ref<Agent> FindAgentById(int id) const;
+  /// Pauses the actor's mind, when it is still valid, as it leaves.
   void Del(int id);
   bool IsVaild(Ref<Agent> actor) const;
-  void PasueAll();
-  void ResumeAll();
+  /// Over the living actors of active objects; with tags, only those whose object has one of them.
+  void PasueAll(const std::vector<std::string>* tags = nullptr);
+  void ResumeAll(const std::vector<std::string>* tags = nullptr);
   void StopAll() { PasueAll(); }
   void Clear() { Entities.clear(); }
 
   std::map<int, Ref<Agent>> Entities;
+
+ private:
+  void ForEachLive(const std::vector<std::string>* tags, void (Agent::*hook)());
 };
 
 class BattleManager {
@@ -113,6 +118,8 @@ class BattleManager {
                                          const Quaternion& rotation, float life = 0);
   /// Back to the pool after `delay` seconds; an object that the pool did not make is left alone.
   virtual void GameFxDespawner(Ref<SceneObject> object, float delay);
+  /// The effect goes back to the pool when the battle ends, if it is still out then.
+  void KeepEffectForBattle(Ref<SceneObject> effect);
   virtual bool IsPlayerHearable(const Vector3& position) const;
   virtual bool IsPlayerVisible(const Vector3& position, float duration) const;
   virtual BaseAttackInfo CreateAttackInfo(Ref<Agent> sender, int actionId, int hitIdx, float strength,
@@ -159,6 +166,8 @@ class BattleManager {
 
  private:
   int nextDestroyId_ = 1;
+  /// Effects spawned in this battle; some may have gone back to the pool already.
+  std::vector<Ref<SceneObject>> battleEffects_;
 };
 
 }  // namespace drevomil

@@ -158,6 +158,7 @@ Ref<SceneObject> GameWorld::SpawnEffect(std::string_view path, const Vector3& po
   } else if (const Prefab prefab = Prefab::Find(path)) {
     made = GamePoolManager::instance->Spawn(prefab, position, rotation);
   }
+  BattleManager::Current().KeepEffectForBattle(made);
   if (made && life > 0) GamePoolManager::instance->Despawn(made, life);
   return made;
 }
@@ -166,6 +167,7 @@ Ref<SceneObject> GameWorld::SpawnEffect(const Prefab& prefab, const Vector3& pos
                                         const Quaternion& rotation, float life) {
   if (!prefab) return nullptr;
   Ref<SceneObject> made = GamePoolManager::instance->Spawn(prefab, position, rotation);
+  BattleManager::Current().KeepEffectForBattle(made);
   if (made && life > 0) GamePoolManager::instance->Despawn(made, life);
   return made;
 }

@@ -2,6 +2,7 @@
 
 #include "battle/Agent.h"
 #include "battle/AgentUtils.h"
+#include "battle/BodyPart.h"
 #include "battle/GameWorld.h"
 #include "core/GameHelper.h"
 #include "core/Layers.h"
@@ -160,7 +161,8 @@ void Shrink::OnCollisionEnter(const Collision& collision) {
 
 void Shrink::DoShrink(Collider& other) {
   if (other.IsTrigger() || other.Object().Layer() != Layers->BodyPartLayer) return;
-  Ref<Agent> actor = other.Object().GetComponentInParent<Agent>();
+  const Ref<BodyPart> part = other.Object().GetComponent<BodyPart>();
+  const Ref<Agent> actor = part && part->Owner ? part->Owner : other.Object().GetComponent<Agent>();
   if (actor && actor->IsAliving()) actor->Die();
 }
 

@@ -195,5 +195,25 @@ TEST_F(AgentTest, AKnockedBackEnemyThatRunsIntoAnotherStopsAndHandsOnHalf) {
   EXPECT_LT(glm::length(enemy->KnockbackVelocity), 60 * 0.3f);
 }
 
+TEST_F(AgentTest, AFrozenEnemyThatDiesTakesItsFrostAndHaloWithIt) {
+  Step(2);
+  enemy->ToFreeze(5);
+  enemy->InvincibleDuration = 5;
+  enemy->InvincibleEffect = Prefab::Find("Effects/Frost");
+  Step(2);
+  ASSERT_TRUE(enemy->freezeFX && enemy->invincibleFX);
+  const Ref<SceneObject> effects[] = {enemy->freezeFX, enemy->invincibleFX};
+  enemy->InvincibleDuration = 0;
+  enemy->OnHurt(hero, 1e6f, enemy->BodyPosition(), Vector3(0), 0, true);
+  ASSERT_FALSE(enemy->IsAliving());
+  // While the body dissolves nothing of them stays on the ground.
+  Step();
+  for (const Ref<SceneObject>& effect : effects) {
+    EXPECT_FALSE(effect->IsActiveInHierarchy());
+    EXPECT_FALSE(GamePoolManager::instance->IsSpawned(effect));
+  }
+  EXPECT_FALSE(enemy->freezeFX || enemy->invincibleFX);
+}
+
 }  // namespace
 }  // namespace drevomil

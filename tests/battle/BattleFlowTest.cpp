@@ -12,6 +12,8 @@
 #include "data/StaticDatas.h"
 #include "engine/Time.h"
 #include "engine/crowd/Crowd.h"
+#include "engine/physics/ColliderGrid.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "profile/UserData.h"
@@ -184,7 +186,45 @@ TEST_F(BattleFlowTest, AChallengeMapScattersEnemiesAheadAndClearsTheFieldAtTheLa
   ExpectNothingLeft();
 }
 
+/// What a battle may leave behind, counted over the whole scene.
+struct Leftovers {
+  int activeObjects = 0;
+  int colliders = 0;
+  int routines = 0;
+  int tweens = 0;
+  int crowdAgents = 0;
+
+  static Leftovers Now() {
+    Leftovers now;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+      if (!object.IsActiveInHierarchy()) return;
+      ++now.activeObjects;
+      for (const Ref<SceneObject>& child : object.Children()) visit(*child);
+    };
+    for (const Ref<SceneObject>& root : Scenes::Roots()) visit(*root);
+    for (int slot = 0; slot < colliderGrid->SlotCount(); ++slot)
+      now.colliders += colliderGrid->At(slot).collider ? 1 : 0;
+    now.routines = routineScheduler->WaitingCount();
+    now.tweens = Tween::PlayingCount();
+    if (Ref<AgentManager> crowd = AgentManager::Instance())
+      now.crowdAgents = crowd->Simulation().AgentCount();
+    return now;
+  }
+  bool operator==(const Leftovers&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Leftovers& l) {
+  return out << "objects " << l.activeObjects << ", colliders " << l.colliders << ", routines " << l.routines
+             << ", tweens " << l.tweens << ", crowd agents " << l.crowdAgents;
+}
+
 TEST_F(BattleFlowTest, LeavingAtAnyMomentLeavesNothingAndTheNextBattleIsSound) {
+  // A first battle leaves what stays for the whole run: the rig, and the pool's idle instances.
+  StartOn(10001);
+  StepUntil([&] { return EnemyCount() >= 5; });
+  Leave();
+  Step();
+  const Leftovers level = Leftovers::Now();
   const int baseline = Scenes::ObjectCount();
   for (int moment = 0; moment < 4; ++moment) {
     StartOn(10001);
@@ -214,10 +254,12 @@ TEST_F(BattleFlowTest, LeavingAtAnyMomentLeavesNothingAndTheNextBattleIsSound) {
     }
     Leave();
     ExpectNothingLeft();
+    Step();
+    EXPECT_EQ(Leftovers::Now(), level) << "moment " << moment;
     Advance(1);
     EXPECT_EQ(battlePort.winPanels, 0);
     EXPECT_EQ(BatchPool<PropBase>::Count(), 0);
-    if (moment == 0) continue;
+    EXPECT_EQ(Leftovers::Now(), level) << "a second after moment " << moment;
     EXPECT_LE(Scenes::ObjectCount(), baseline + 40) << "moment " << moment;
   }
   // And the next battle plays.

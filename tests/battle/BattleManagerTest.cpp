@@ -1,6 +1,7 @@
-// The battle manager's slow motion, timed destroys and attack records.
+// The battle manager's slow motion, timed destroys, attack records and its register of actors.
 #include <gtest/gtest.h>
 
+#include "battle/Agent.h"
 #include "battle/BattleManager.h"
 #include "engine/Time.h"
 #include "support/battle/BattleTest.h"
@@ -9,6 +10,44 @@ namespace drevomil {
 namespace {
 
 class BattleManagerTest : public BattleTest {};
+
+/// Counts how often its mind is paused and resumed.
+class MindfulAgent : public Agent {
+ public:
+  void PauseAI() override { ++pauses; }
+  void ResumeAI() override { ++resumes; }
+  int pauses = 0;
+  int resumes = 0;
+};
+
+TEST_F(BattleManagerTest, TheRegisterPausesAndResumesTheLivingActorsOfActiveObjectsByTag) {
+  AgentRegistry registry;
+  Ref<MindfulAgent> ghost = Make<MindfulAgent>();
+  Ref<MindfulAgent> boss = Make<MindfulAgent>();
+  Ref<MindfulAgent> dead = Make<MindfulAgent>();
+  Ref<MindfulAgent> hidden = Make<MindfulAgent>();
+  boss->Object().SetTag("Boss");
+  dead->ToState(AgentState::Died);
+  hidden->Object().SetActive(false);
+  for (const Ref<MindfulAgent>& actor : {ghost, boss, dead, hidden}) registry.Add(actor);
+
+  registry.PasueAll();
+  const std::vector<std::string> bosses{"Boss"};
+  registry.ResumeAll(&bosses);
+  registry.StopAll();
+  EXPECT_EQ(std::vector({ghost->pauses, boss->pauses, dead->pauses, hidden->pauses}),
+            std::vector({2, 2, 0, 0}));
+  EXPECT_EQ(std::vector({ghost->resumes, boss->resumes, dead->resumes, hidden->resumes}),
+            std::vector({0, 1, 0, 0}));
+
+  // Leaving pauses a valid actor's mind; one whose object is inactive just goes.
+  registry.Del(ghost->UniqueId());
+  registry.Del(hidden->UniqueId());
+  registry.Del(12345);
+  EXPECT_EQ(ghost->pauses, 3);
+  EXPECT_EQ(hidden->pauses, 0);
+  EXPECT_EQ(registry.Entities.size(), 2u);
+}
 
 TEST_F(BattleManagerTest, SlowMotionLastsItsStepsAndThenRestoresTheScale) {
   BattleManager& manager = BattleManager::Current();

@@ -14,11 +14,12 @@
 namespace drevomil {
 namespace {
 
-class BattlePictureTest : public BattleTest {
+/// The screen's width and height: a phone held upright, then on its side.
+class BattlePictureTest : public BattleTest, public testing::WithParamInterface<Vector2Int> {
  protected:
   void Configure(EngineOptions& options) override {
     BattleTest::Configure(options);
-    options.screenSize = {540, 960};
+    options.screenSize = GetParam();
   }
   void OnLaunch() override {
     BattleTest::OnLaunch();
@@ -32,7 +33,10 @@ class BattlePictureTest : public BattleTest {
   }
 };
 
-TEST_F(BattlePictureTest, EveryMapShowsGroundAroundTheHeroWhereverHeWalks) {
+TEST_P(BattlePictureTest, EveryMapShowsGroundAroundTheHeroWhereverHeWalks) {
+  const int w = GetParam().x - 5;
+  const int h = GetParam().y - 5;
+  const std::string orientation = GetParam().x < GetParam().y ? "portrait" : "landscape";
   for (int mapId : {10001, 10002, 10003, 20001}) {
     StartOn(mapId);
     // A colour that no ground or scenery has, so that any hole shows.
@@ -45,20 +49,25 @@ TEST_F(BattlePictureTest, EveryMapShowsGroundAroundTheHeroWhereverHeWalks) {
         world->CurrentPlayer->Health = world->CurrentPlayer->MaxHealth();
         Advance(0.5f);
         const Picture frame = Graphics::Capture();
-        for (const Vector2Int& at : {Vector2Int(5, 5), Vector2Int(535, 5), Vector2Int(5, 955),
-                                     Vector2Int(535, 955), Vector2Int(270, 5), Vector2Int(270, 955)}) {
+        for (const Vector2Int& at : {Vector2Int(5, 5), Vector2Int(w, 5), Vector2Int(5, h), Vector2Int(w, h),
+                                     Vector2Int(w / 2, 5), Vector2Int(w / 2, h)}) {
           const Color seen = frame.At(at.x, at.y);
           const bool hole = seen.r > 0.95f && seen.g < 0.05f && seen.b > 0.95f;
-          if (hole) Keep(frame, "hole");
+          if (hole) Keep(frame, "hole-" + orientation);
           ASSERT_FALSE(hole) << "map " << mapId << " leg " << leg << " step " << i << " at " << at.x << ","
                              << at.y;
         }
       }
     }
-    Keep(Graphics::Capture(), "battle-" + std::to_string(mapId));
+    Keep(Graphics::Capture(), "battle-" + std::to_string(mapId) + "-" + orientation);
     Leave();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattlePictureTest,
+                         testing::Values(Vector2Int(540, 960), Vector2Int(960, 540)), [](const auto& info) {
+                           return info.param.x < info.param.y ? "Portrait" : "Landscape";
+                         });
 
 }  // namespace
 }  // namespace drevomil

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/Agent.h"
+#include "battle/BodyPart.h"
 #include "battle/GameWorld.h"
 #include "battle/Unit.h"
 #include "core/Layers.h"
@@ -66,18 +67,23 @@ TEST_F(HeroFrameTest, RegenerationCarriesItsFractionFromTickToTick) {
   EXPECT_FLOAT_EQ(hero->Health, start + 1);
 }
 
-TEST_F(HeroFrameTest, ADeadZoneKillsAnActorWhoseSolidBodyPartTouchesIt) {
+TEST_F(HeroFrameTest, ADeadZoneKillsTheOwnerOfASolidBodyPartThatTouchesIt) {
   Build(
       R"({"tag": "DeadZone", "position": [0, 0, 20], "components": {"BoxCollider": {"size": 4, "isTrigger": true}}})");
   Leave();
   StartOn(10001);  // The zones of the scene are armed at set-up.
-  Ref<Agent> enemy = SpawnEnemy(102, Vector3(0, 0, 10));
-  Ref<SceneObject> part = Build(R"({"components": {"SphereCollider": {"radius": 0.3}}})", &enemy->Object());
-  part->SetLayer(Layers->BodyPartLayer);
-  enemy->Object().SetPosition(Vector3(0, 0, 20));
+  Ref<Agent> owned = SpawnEnemy(102, Vector3(0, 0, 10));
+  Ref<Agent> loose = SpawnEnemy(102, Vector3(2, 0, 10));
+  const char* part = R"({"components": {"SphereCollider": {"radius": 0.3}, "BodyPart": {}}})";
+  Build(part, &owned->Object())->GetComponent<BodyPart>()->Owner = owned;
+  // On the body-part layer, but leading to no actor: neither a part with an owner nor an actor itself.
+  Build(part, &loose->Object());
+  owned->Object().SetPosition(Vector3(-1, 0, 20));
+  loose->Object().SetPosition(Vector3(1, 0, 20));
   Step(3);
-  EXPECT_FALSE(enemy->IsAliving());
-  EXPECT_TRUE(enemy->IsDroppingOff);
+  EXPECT_FALSE(owned->IsAliving());
+  EXPECT_TRUE(owned->IsDroppingOff);
+  EXPECT_TRUE(loose->IsAliving());
 }
 
 }  // namespace
