@@ -21,9 +21,15 @@
 #include "profile/UserData.h"
 #include "profile/components/GuidePanel.h"
 #include "ui/hub/MainUI.h"
+#include "ui/meta/LoginRewardPanel.h"
 #include "ui/meta/MapPanel.h"
+#include "ui/meta/MultiplicityEarningPanel.h"
+#include "ui/meta/QuestsPanel.h"
+#include "ui/meta/RewardPanel.h"
 #include "ui/meta/RolePanel.h"
+#include "ui/meta/SuperWeaponPanel.h"
 #include "ui/meta/TalentPanel.h"
+#include "ui/meta/WeaponListPanel.h"
 
 namespace drevomil {
 
@@ -73,6 +79,11 @@ void GameMenu::Describe(Schema& schema) {
       .Field("BattleHUDPanel", &GameMenu::BattleHUDPanel)
       .Field("QuestsPanel", &GameMenu::QuestsPanel)
       .Field("SuperWeaponPanel", &GameMenu::SuperWeaponPanel)
+      .Field("TroopListPanel", &GameMenu::troopListPanel)
+      .Field("RewardPanel", &GameMenu::rewardPanel)
+      .Field("MultiplicityEarningPanel", &GameMenu::earningPanel)
+      .Field("LoginRewardPanel", &GameMenu::loginRewardPanel)
+      .Operation("OnClickBtnQuest", &GameMenu::OnClickBtnQuest)
       .Operation("UpdateRedDot", &GameMenu::UpdateRedDot)
       .Operation("OnClickBtnStore", &GameMenu::OnClickBtnStore)
       .Operation("OnClickMainMenuLockIcon", &GameMenu::OnClickMainMenuLockIcon);
@@ -94,6 +105,9 @@ void GameMenu::Awake() {
   Show(BattleHUDPanel, true);
   EventDispatcher::AddEventListener(Texts::EventShowLoading, this, &GameMenu::ShowLoading);
   EventDispatcher::AddEventListener(Texts::EventOnPanelClose, this, &GameMenu::HideByEvent);
+  EventDispatcher::AddEventListener(Texts::EventShowCollectDailyEarnings, this,
+                                    &GameMenu::ShowCollectDailyEarnings);
+  EventDispatcher::AddEventListener(Texts::EventShowRewardPanel, this, &GameMenu::ShowRewardPanel);
   Show(GroupTextFps, StaticDatas->ShowFPS);
   lastDateCheckTime = Time::Now();
   lastDateCheckDate = Today();
@@ -249,6 +263,47 @@ void GameMenu::OnPanelClose(Ref<SceneObject> panel) {
 void GameMenu::HideByEvent(Ref<SceneObject> panel, bool /*removeFromStack*/) { Show(panel, false); }
 
 void GameMenu::ShowLoading(bool show) { Show(LoadingMask, show); }
+
+void GameMenu::ShowRewardPanel(RewardInfo reward, bool spawnAnim, std::function<void()> callback) {
+  PlayTapSound();
+  if (!rewardPanel) return;
+  rewardPanel->Object().SetActive(true);
+  rewardPanel->Init(std::move(reward), spawnAnim, std::move(callback));
+}
+
+void GameMenu::ShowCollectDailyEarnings() {
+  if (!earningPanel) return;
+  earningPanel->Object().SetActive(true);
+  earningPanel->Init();
+}
+
+void GameMenu::ShowSuperWeaponPanel(std::function<void()> callback) {
+  PlayTapSound();
+  if (!SuperWeaponPanel) return;
+  SuperWeaponPanel->SetActive(true);
+  if (auto panel = SuperWeaponPanel->GetComponent<drevomil::SuperWeaponPanel>())
+    panel->Init(std::move(callback));
+}
+
+void GameMenu::OpenLoginRewardPanel() {
+  if (!loginRewardPanel) return;
+  IsShowingLoginRewardPanel = true;
+  IsShownLoginRewardPanel = true;
+  loginRewardPanel->Object().SetActive(true);
+  loginRewardPanel->Init();
+}
+
+void GameMenu::CloseLoginRewardPanel() {
+  IsShowingLoginRewardPanel = false;
+  if (loginRewardPanel) loginRewardPanel->Object().SetActive(false);
+  OnRefreshMainMenu(false);
+}
+
+void GameMenu::OnClickBtnQuest() {
+  if (!QuestsPanel) return;
+  QuestsPanel->SetActive(true);
+  if (auto panel = QuestsPanel->GetComponent<drevomil::QuestsPanel>()) panel->Init();
+}
 
 void GameMenu::OnClickBtnStore() { PlayTapSound(); }
 

@@ -15,12 +15,17 @@ namespace drevomil {
 
 class Button;
 class GuidePanel;
+class LoginRewardPanel;
 class Material;
 class MainUI;
 class MapPanel;
 class MapItem;
+class MultiplicityEarningPanel;
+class RewardPanel;
 class RolePanel;
 class TalentPanel;
+class WeaponListPanel;
+struct RewardInfo;
 struct BigMapInfo;
 struct MapHyper;
 struct WeaponInfo;
@@ -57,6 +62,17 @@ class GameMenu : public Component {
   /// Takes the panel off the stack wherever it is, and shows the new top.
   void OnPanelClose(Ref<SceneObject> panel);
   void ShowLoading(bool show);
+  /// Tap sound, then the reward popup with that reward; `callback` runs when it closes and may be empty.
+  void ShowRewardPanel(RewardInfo reward, bool spawnAnim, std::function<void()> callback);
+  /// The idle-earnings collect panel.
+  void ShowCollectDailyEarnings();
+  /// Tap sound, then the evolution recipes; `callback` runs when they close and may be empty.
+  void ShowSuperWeaponPanel(std::function<void()> callback);
+  /// The sign-in panel opens only from the main screen's button, never by itself.
+  void OpenLoginRewardPanel();
+  /// Hides the sign-in panel and refreshes the main menu.
+  void CloseLoginRewardPanel();
+  void OnClickBtnQuest();
   void OnClickBtnStore();
   void OnClickMainMenuLockIcon();
 
@@ -79,12 +95,20 @@ class GameMenu : public Component {
   Ref<SceneObject> BattleHUDPanel;
   Ref<SceneObject> QuestsPanel;
   Ref<SceneObject> SuperWeaponPanel;
+  /// The weapon catalogue, the reward popup, the idle earnings and the sign-in.
+  Ref<WeaponListPanel> troopListPanel;
+  Ref<RewardPanel> rewardPanel;
+  Ref<MultiplicityEarningPanel> earningPanel;
+  Ref<LoginRewardPanel> loginRewardPanel;
 
   GameState state = GameState::Init;
   const BigMapInfo* CurrentBigMapInfo = nullptr;
   const MapHyper* CurrentMapHyper = nullptr;
   int CurrentMapLevel = 0;
   int LevelADReliveCount = 0;
+  /// The sign-in panel is up; it has been opened since the hub was made.
+  bool IsShowingLoginRewardPanel = false;
+  bool IsShownLoginRewardPanel = false;
   Asset<Material> UIGrayMat;
   std::vector<Ref<SceneObject>> ActivePanelList;
 

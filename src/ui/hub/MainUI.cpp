@@ -20,6 +20,7 @@
 #include "ui/hub/MessageBoxModel.h"
 #include "ui/meta/RolePanel.h"
 #include "ui/meta/TalentPanel.h"
+#include "ui/meta/WeaponListPanel.h"
 
 namespace drevomil {
 
@@ -40,6 +41,8 @@ void MainUI::Describe(Schema& schema) {
       .Field("challengeLock", &MainUI::challengeLock)
       .Field("textChallengeTip", &MainUI::textChallengeTip)
       .Operation("OnClickBtnSetting", &MainUI::OnClickBtnSetting)
+      .Operation("OnClickBtnTroop", &MainUI::OnClickBtnTroop)
+      .Operation("OnClickBtnSignIn", &MainUI::OnClickBtnSignIn)
       .Operation("OnClickTalent", &MainUI::OnClickTalent)
       .Operation("OnClickAchievement", &MainUI::OnClickAchievement)
       .Operation("OnClickRole", &MainUI::OnClickRole)
@@ -104,16 +107,23 @@ void MainUI::OnClickBtnSetting() {
   if (menu && menu->SettingPanel) menu->SettingPanel->SetActive(true);
 }
 
+void MainUI::OnClickBtnTroop() {
+  GameMenu::PlayTapSound();
+  Ref<GameMenu> menu = GameMenu::Instance();
+  if (!menu->troopListPanel) return;
+  menu->troopListPanel->Object().SetActive(true);
+  menu->troopListPanel->Init();
+}
+
+void MainUI::OnClickBtnSignIn() { GameMenu::Instance()->OpenLoginRewardPanel(); }
+
 void MainUI::OnClickTalent() {
   Ref<GameMenu> menu = GameMenu::Instance();
   menu->talentPanel->Object().SetActive(true);
   menu->talentPanel->Init();
 }
 
-void MainUI::OnClickAchievement() {
-  Ref<GameMenu> menu = GameMenu::Instance();
-  if (menu->QuestsPanel) menu->QuestsPanel->SetActive(true);
-}
+void MainUI::OnClickAchievement() { GameMenu::Instance()->OnClickBtnQuest(); }
 
 void MainUI::OnClickRole() {
   GuideManager->OnGuideEvent(GuideEvent::OnClickStartGame);

@@ -29,6 +29,10 @@ class MainUI : public Component {
   void OnScrollViewEndDrag(int index);
 
   void OnClickBtnSetting();
+  /// The weapon catalogue.
+  void OnClickBtnTroop();
+  /// The sign-in panel, through the hub.
+  void OnClickBtnSignIn();
   void OnClickTalent();
   void OnClickAchievement();
   void OnClickRole();

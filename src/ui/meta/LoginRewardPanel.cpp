@@ -128,8 +128,11 @@ void LoginRewardPanel::OnClickGet() {
 void LoginRewardPanel::OnClickClose() { Close(); }
 
 void LoginRewardPanel::Close() {
-  Object().SetActive(false);
-  if (Ref<GameMenu> menu = GameMenu::Instance()) menu->OnRefreshMainMenu(false);
+  if (Ref<GameMenu> menu = GameMenu::Instance()) {
+    menu->CloseLoginRewardPanel();
+  } else {
+    Object().SetActive(false);
+  }
 }
 
 void LoginRewardPanel::DoReward() {

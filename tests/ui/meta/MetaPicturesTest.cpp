@@ -53,6 +53,7 @@ TEST_P(MetaPicturesTest, DrawsEveryPanel) {
   earnings->Init();
   Shoot("earnings");
   finger.Tap("EarningPanel/NormalGet");
+  finger.Tap("RewardPanel/Take");
 
   Scenes::FindComponent<LoginRewardPanel>(Search::All)->Object().SetActive(true);
   Shoot("signin");

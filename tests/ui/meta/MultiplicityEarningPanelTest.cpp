@@ -23,20 +23,6 @@ class MultiplicityEarningPanelTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     OpenMenu();
-    // What the hub does with the two requests.
-    EventDispatcher::AddEventListener(Texts::EventShowCollectDailyEarnings, Menu().Get(), [] {
-      const Ref<MultiplicityEarningPanel> panel =
-          Scenes::FindComponent<MultiplicityEarningPanel>(Search::All);
-      panel->Object().SetActive(true);
-      panel->Init();
-    });
-    EventDispatcher::AddEventListener(Texts::EventShowRewardPanel, Menu().Get(),
-                                      [](RewardInfo reward, bool spawnAnim, std::function<void()> callback) {
-                                        const Ref<RewardPanel> panel =
-                                            Scenes::FindComponent<RewardPanel>(Search::All);
-                                        panel->Object().SetActive(true);
-                                        panel->Init(std::move(reward), spawnAnim, std::move(callback));
-                                      });
     // A day away fills the total to its cap.
     UserData->LastEarningCycleTime = MathUtils::GetCurrentTimeSecond() - 24 * 3600.0;
     Step();
