@@ -41,6 +41,16 @@ TEST_F(HubPanelsTest, EachButtonOfTheMainScreenOpensItsPanelWhichClosesBackToThe
   }
 }
 
+TEST_F(HubPanelsTest, MarksNewQuestsAndWeaponsOnTheirButtons) {
+  EXPECT_FALSE(Shown("MainScreen/Quests/RedDot"));
+  EXPECT_FALSE(Shown("MainScreen/Catalogue/RedDot"));
+  UserData->NewUnlockQuestIds = {1};
+  UserData->NewGainedWeaponIds = {102};
+  Menu()->UpdateRedDot();
+  EXPECT_TRUE(Shown("MainScreen/Quests/RedDot"));
+  EXPECT_TRUE(Shown("MainScreen/Catalogue/RedDot"));
+}
+
 TEST_F(HubPanelsTest, TheSignInPanelOpensOnlyFromItsButtonAndKeepsTheHubsTwoFlags) {
   // A day open to claim does not bring the panel up by itself.
   EXPECT_FALSE(Shown("LoginRewardPanel"));
