@@ -3,25 +3,22 @@
 precision highp float;
 
 uniform sampler2D _MainTex;
-// 1 where the texture holds only coverage, as glyphs do: it is then white of that opacity.
-uniform float _Coverage;
 // Seconds of real time since the run began.
 uniform float _Time;
 
 in vec2 vUv;
 // The renderer's colour with straight alpha.
 in vec4 vColor;
-// The additive share, the flash (_Fresnel) and the dissolve (_Dissolve), each 0..1.
-in vec3 vEffects;
+// The additive share, the flash (_Fresnel) and the dissolve (_Dissolve), each 0..1; the renderer's, so flat.
+flat in vec3 vEffects;
 // Where the fragment lies in the world; for overlays, in screen pixels.
 in vec3 vWorld;
 
 out vec4 fragColor;
 
-// The texel with premultiplied alpha.
+// The texel with premultiplied alpha. A picture of coverage, as glyphs are, reads as white of that opacity.
 vec4 Texel(vec2 uv) {
-  vec4 texel = texture(_MainTex, uv);
-  return _Coverage > 0.5 ? vec4(texel.r) : texel;
+  return texture(_MainTex, uv);
 }
 
 // A value 0..1 that is steady for a place and varies between neighbours.
@@ -29,6 +26,11 @@ float Hash(vec2 p) {
   p = fract(p * vec2(123.34, 456.21));
   p += dot(p, p + 45.32);
   return fract(p.x * p.y);
+}
+
+// A shorter hash, for what runs on every fragment; neighbouring cells still differ well.
+float CellHash(vec2 cell) {
+  return fract(52.9829189 * fract(dot(cell, vec2(0.06711056, 0.00583715))));
 }
 
 float ValueNoise(vec2 p) {
@@ -44,11 +46,12 @@ vec4 Shade(vec4 color) {
   float flash = vEffects.y;
   float dissolve = vEffects.z;
   if (dissolve > 0.0) {
-    // One hash a cell of the picture: drawing in software, this runs for every fragment.
-    float n = Hash(floor(vUv * 512.0));
+    // One hash a cell of the picture. Drawing in software, this runs for every fragment, whether it
+    // dissolves or not, so it is kept short.
+    float n = CellHash(floor(vUv * 512.0));
     if (n < dissolve) discard;
     // A hot rim where it is about to burn away.
-    float rim = 1.0 - smoothstep(0.0, 0.1, n - dissolve);
+    float rim = clamp(1.0 - (n - dissolve) * 10.0, 0.0, 1.0);
     color.rgb = mix(color.rgb, vec3(1.0, 0.55, 0.15) * color.a, rim);
   }
   color.rgb = mix(color.rgb, vec3(color.a), flash);

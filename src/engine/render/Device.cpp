@@ -26,7 +26,8 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec3 effects;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vEffects;
+// A renderer's own, the same at every corner: not interpolated.
+flat out vec3 vEffects;
 out vec3 vWorld;
 void main() {
   vUv = uv;
@@ -48,7 +49,6 @@ struct Program {
   GLuint name = 0;
   GLint viewProjection = -1;
   GLint mainTexture = -1;
-  GLint coverage = -1;
   GLint time = -1;
   /// The material values that it reads.
   std::map<std::string, Uniform, std::less<>> values;
@@ -95,7 +95,6 @@ Program Link(const Shader* shader) {
   }
   program.viewProjection = glGetUniformLocation(program.name, "_ViewProjection");
   program.mainTexture = glGetUniformLocation(program.name, "_MainTex");
-  program.coverage = glGetUniformLocation(program.name, "_Coverage");
   program.time = glGetUniformLocation(program.name, "_Time");
   GLint count = 0;
   glGetProgramiv(program.name, GL_ACTIVE_UNIFORMS, &count);
@@ -105,7 +104,7 @@ Program Link(const Shader* shader) {
     GLenum type = 0;
     glGetActiveUniform(program.name, i, sizeof uniformName, nullptr, &size, &type, uniformName);
     const std::string_view text = uniformName;
-    if (text == "_ViewProjection" || text == "_MainTex" || text == "_Coverage" || text == "_Time") continue;
+    if (text == "_ViewProjection" || text == "_MainTex" || text == "_Time") continue;
     program.values.emplace(text, Uniform{glGetUniformLocation(program.name, uniformName), type});
   }
   return program;
@@ -202,6 +201,12 @@ class TextureUpload {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                       texture.mipLevels_ > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      // Coverage reads as white of that opacity, premultiplied, with no work in the shader.
+      if (coverage) {
+        for (GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+          glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+      }
       gl.textures.push_back(&texture);
       if (texture.pending_.empty()) {
         // Storage starts undefined; a texture starts transparent.
@@ -230,7 +235,6 @@ class TextureUpload {
 
   static void Forget(const Texture& texture) { texture.glName_ = 0; }
   static GLuint Name(const Texture& texture) { return texture.glName_; }
-  static bool IsCoverage(const Texture& texture) { return texture.format_ == TextureFormat::Coverage; }
 };
 
 class Device;
@@ -269,7 +273,6 @@ void Device::Draw(const Frame& frame) {
     const glm::mat4& projection = paint.overlay ? frame.screenProjection : frame.viewProjection;
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(program.mainTexture, 0);
-    glUniform1f(program.coverage, paint.texture && TextureUpload::IsCoverage(*paint.texture) ? 1.f : 0.f);
     glUniform1f(program.time, frame.time);
     for (const auto& [name, uniform] : program.values) {
       const Vector4* own = paint.values.Find(name);

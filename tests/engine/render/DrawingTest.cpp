@@ -88,6 +88,38 @@ TEST_F(DrawingTest, PropertyBlocksOverrideTheMaterialAtTheCostOfADrawCall) {
   EXPECT_TRUE(Near(Capture().At(Middle().x - 17, Middle().y), {1, 1, 1, 1}));
 }
 
+TEST_F(DrawingTest, ADissolveBurnsAwayItsShareOfThePictureWithAHotRim) {
+  // A picture, since the dissolve goes by cells of the picture.
+  WriteContent("Test/White.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" )"
+               R"(data-pixels-per-unit="6"><rect width="64" height="64" fill="#fff"/></svg>)");
+  AddCamera(R"("background": "#0000ff")");
+  const Ref<SceneObject> square =
+      Build(R"({"components": {"SpriteRenderer": {"sprite": "Test/White", "color": "#808080"}}})");
+  for (const float dissolve : {0.f, 0.3f, 0.7f, 1.f}) {
+    square->GetComponent<Renderer>()->SetFloat(kDissolveProperty, dissolve);
+    const Picture picture = Capture();
+    int gone = 0, glowing = 0, seen = 0;
+    // The middle of the square, well inside its edges.
+    for (int y = Middle().y - 32; y < Middle().y + 32; ++y) {
+      for (int x = Middle().x - 32; x < Middle().x + 32; ++x) {
+        const Color color = picture.At(x, y);
+        ++seen;
+        if (Near(color, kBlue)) ++gone;
+        if (color.r > color.b + 0.2f) ++glowing;
+      }
+    }
+    EXPECT_NEAR(float(gone) / seen, dissolve, 0.08f) << dissolve;
+    // Only what is about to burn away glows, and not much of it.
+    if (dissolve > 0 && dissolve < 1) {
+      EXPECT_GT(glowing, seen / 50) << dissolve;
+      EXPECT_LT(glowing, seen / 5) << dissolve;
+    } else {
+      EXPECT_EQ(glowing, 0) << dissolve;
+    }
+  }
+}
+
 TEST_F(DrawingTest, AShaderThatDoesNotBuildIsLoggedOnceAndTheRestIsDrawn) {
   WriteContent("Shaders/Broken.frag", "void main() { fragColor = missing; }\n");
   WriteContent("Materials/Broken.mat", R"({"shader": "Shaders/Broken"})");
