@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Wiring.h"
+#include "core/CorePort.h"
 #include "engine/scene/Scenes.h"
 #include "platform/GameLauncher.h"
+#include "platform/GameLoader.h"
+#include "platform/PlatformPort.h"
 #include "profile/UserData.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Finger.h"
@@ -41,6 +44,14 @@ TEST_F(StartupThreadedTest, AFreshLaunchAsksForTheAgreementOnceAndThenOpensTheMe
   EXPECT_TRUE(UserData->IsPrivateAgree);
   EXPECT_TRUE(GameLauncher::Instance().IsBooted);
   EXPECT_TRUE(GameLauncher::Instance().isLogined);
+
+  // Outside a battle the lower tiers get the hub's state and the "no battle" answers.
+  EXPECT_EQ(PlatformPort->HubStateName(), "Ready");
+  EXPECT_FALSE(PlatformPort->IsBattleRunning());
+  EXPECT_FALSE(CorePort->IsWorldSuspended());
+  EXPECT_EQ(CorePort->HeroPosition(), std::nullopt);
+  EXPECT_EQ(CorePort->DelayHost(), Ref<Component>(GameLoader::Instance()));
+  EXPECT_EQ(BattlePort->CurrentBigMapInfo(), nullptr);
 
   Relaunch();
   ASSERT_TRUE(Reaches(GameState::Ready));
