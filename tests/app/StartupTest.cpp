@@ -7,8 +7,10 @@
 #include "platform/GameLoader.h"
 #include "platform/PlatformPort.h"
 #include "profile/UserData.h"
+#include "services/AntiAddiction.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Finger.h"
+#include "ui/hub/ComplianceFlow.h"
 #include "ui/hub/GameMenu.h"
 
 namespace drevomil {
@@ -34,6 +36,32 @@ class StartupThreadedTest : public EngineTest {
   Finger finger{[this] { Step(); }};
 };
 
+/// A real-name service that lets the player in only when the test says so.
+class HeldAntiAddiction : public IAntiAddiction {
+ public:
+  void Setup(AntiAddictionCallback callback) override { answer = std::move(callback); }
+  void Configure(const AntiAddictionSettings&) override {}
+  void Login(const std::string&, int) override { ++logins; }
+  void Stop() override {}
+  void Resume() override {}
+
+  AntiAddictionCallback answer;
+  int logins = 0;
+};
+
+class HeldLoginThreadedTest : public StartupThreadedTest {
+ protected:
+  void OnLaunch() override {
+    engine->SetScreenSize({1080, 1920});
+    WireServices();
+    AntiAddiction.Connect(service);
+    StartShell();
+    Scenes::LoadNow("Main");
+  }
+
+  HeldAntiAddiction service;
+};
+
 TEST_F(StartupThreadedTest, AFreshLaunchAsksForTheAgreementOnceAndThenOpensTheMenu) {
   Advance(2);
   ASSERT_TRUE(AgreementShown());
@@ -56,6 +84,26 @@ TEST_F(StartupThreadedTest, AFreshLaunchAsksForTheAgreementOnceAndThenOpensTheMe
   Relaunch();
   ASSERT_TRUE(Reaches(GameState::Ready));
   EXPECT_FALSE(AgreementShown());
+}
+
+TEST_F(HeldLoginThreadedTest, TheMenuWaitsForTheLoginAndEveryRequestIsAnsweredByTheOneLogin) {
+  Advance(2);
+  finger.Tap("VerifyMessageBox/Yes");
+  Advance(2);
+  ASSERT_EQ(service.logins, 1);
+  int answered = 0;
+  StartupServices->Login([&answered] { ++answered; });
+  service.answer(AntiAddictionCodes::kWindowShown, "");
+  Advance(1);
+  EXPECT_EQ(GameMenu::Instance()->state, GameState::Init);
+  EXPECT_EQ(answered, 0);
+
+  service.answer(AntiAddictionCodes::kLoginSucceeded, "");
+  ASSERT_TRUE(Reaches(GameState::Ready));
+  EXPECT_EQ(answered, 1);
+  StartupServices->Login([&answered] { ++answered; });
+  EXPECT_EQ(answered, 2);
+  EXPECT_EQ(service.logins, 1);
 }
 
 }  // namespace
