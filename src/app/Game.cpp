@@ -34,7 +34,7 @@ struct DrawingScope {
 
 }  // namespace
 
-std::string FirstScene() { return "Showcase"; }
+std::string FirstScene() { return "Main"; }
 
 int RunGame(const Options& options) {
   EngineOptions setup;
@@ -59,6 +59,7 @@ int RunGame(const Options& options) {
     const DrawingScope drawing;
     // Without a sound device the game goes on silently.
     Audio::OpenDevice();
+    StartShell();
     Scenes::LoadNow(scene);
     return window.Run(engine);
   } catch (const WindowError& error) {

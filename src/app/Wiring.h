@@ -9,5 +9,8 @@ namespace drevomil {
 void RegisterGameComponents(ComponentRegistry& registry);
 /// After each launch, before the first scene loads.
 void WireServices();
+/// After the wiring, before the first scene loads: the main-thread queue and the shell's loader, which
+/// last the whole run.
+void StartShell();
 
 }  // namespace drevomil

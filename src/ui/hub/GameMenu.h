@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattlePort.h"
 #include "engine/Calendar.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Component.h"
@@ -30,9 +31,6 @@ struct BigMapInfo;
 struct MapHyper;
 struct WeaponInfo;
 enum class MapCategory;
-
-/// Lost is 5: no state has the value 4.
-enum class GameState { Init = 0, Ready = 1, Playing = 2, LevelUp = 3, Lost = 5 };
 
 class GameMenu : public Component {
  public:

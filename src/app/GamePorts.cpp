@@ -1,0 +1,172 @@
+#include "app/GamePorts.h"
+
+#include "battle/Agent.h"
+#include "battle/BattleManager.h"
+#include "battle/GameWorld.h"
+#include "core/EventDispatcher.h"
+#include "core/GameHelper.h"
+#include "data/StaticDatas.h"
+#include "data/Texts.h"
+#include "engine/Log.h"
+#include "platform/GameHelperAdverts.h"
+#include "platform/GameLauncher.h"
+#include "platform/GameLoader.h"
+#include "profile/UserData.h"
+#include "profile/Wallet.h"
+#include "services/AntiAddiction.h"
+#include "ui/hub/GameMenu.h"
+#include "ui/hub/MessageBoxModel.h"
+
+namespace drevomil {
+namespace {
+
+constexpr std::string_view StateName(GameState state) {
+  switch (state) {
+    case GameState::Init:
+      return "Init";
+    case GameState::Ready:
+      return "Ready";
+    case GameState::Playing:
+      return "Playing";
+    case GameState::LevelUp:
+      return "LevelUp";
+    case GameState::Lost:
+      return "Lost";
+  }
+  return "Init";
+}
+
+void Answer(ShellStartup::Waiting& waiting) {
+  GameLauncher::Instance().isLogining = false;
+  for (const std::function<void()>& answer : std::exchange(waiting.answers, {})) answer();
+}
+
+Routine WaitForLogin(std::shared_ptr<ShellStartup::Waiting> waiting) {
+  while (!GameLauncher::Instance().isLogined) co_await EndOfFrame();
+  Answer(*waiting);
+}
+
+/// The hub runs the login's wait; before there is one, the loader does.
+Ref<Component> LoginHost() {
+  if (Ref<GameMenu> menu = GameMenu::Instance()) return menu;
+  return GameLoader::Instance();
+}
+
+}  // namespace
+
+bool GameCorePort::IsWorldSuspended() const {
+  const Ref<GameWorld> world = GameWorld::Instance();
+  return world && world->IsSuspended;
+}
+
+bool GameCorePort::IsVoiceEnabled() const { return UserData->EnableVoice; }
+
+bool GameCorePort::AreNamedSoundsEnabled() const { return BattleManager::Current().IsEnableSounds; }
+
+Ref<Component> GameCorePort::DelayHost() { return GameLoader::Instance(); }
+
+int GameCorePort::TargetFrameRate() const { return StaticDatas->targetFrameRate; }
+
+std::optional<Vector3> GameCorePort::HeroPosition() const {
+  const Ref<GameWorld> world = GameWorld::Instance();
+  if (!world || !world->CurrentPlayer) return std::nullopt;
+  return world->CurrentPlayer->Object().Position();
+}
+
+bool GamePlatformPort::IsBattleRunning() const { return GameWorld::IsRunning(); }
+
+bool GamePlatformPort::IsWorldSuspended() const { return GameCorePort().IsWorldSuspended(); }
+
+void GamePlatformPort::SetWorldSuspended(bool suspended) {
+  if (const Ref<GameWorld> world = GameWorld::Instance()) world->IsSuspended = suspended;
+}
+
+void GamePlatformPort::CreateBattleManager() { BattleManager::Current(); }
+
+std::string GamePlatformPort::HubStateName() const { return std::string(StateName(BattlePort->State())); }
+
+int GamePlatformPort::Diamond() const { return Wallet->Diamond; }
+
+BannerRect GamePlatformPort::BannerArea() const { return {}; }
+
+void GamePlatformPort::ShowMessageBox(std::string_view content) {
+  MessageBoxModel model;
+  model.Content = std::string(content);
+  EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, std::move(model));
+}
+
+GameState GameBattlePort::State() const {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->state : GameState::Init;
+}
+
+void GameBattlePort::SetState(GameState state) {
+  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->state = state;
+}
+
+const BigMapInfo* GameBattlePort::CurrentBigMapInfo() const {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->CurrentBigMapInfo : nullptr;
+}
+
+const MapHyper* GameBattlePort::CurrentMapHyper() const {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->CurrentMapHyper : nullptr;
+}
+
+int GameBattlePort::CurrentMapLevel() const {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->CurrentMapLevel : 0;
+}
+
+void GameBattlePort::ResetLevelCaches() {
+  Wallet->LevelCacheNormalKillCoin = 0;
+  Wallet->LevelCacheHeadKillCoin = 0;
+  Wallet->LevelCacheDiamond = 0;
+  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->LevelADReliveCount = 0;
+}
+
+void GameBattlePort::OnPlayerEnter() {
+  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->ShowLoading(false);
+}
+
+void GameBattlePort::GamePause() { GameLauncher::Instance().GamePause(); }
+
+void GameBattlePort::GameResume() { GameLauncher::Instance().GameResume(); }
+
+void GameBattlePort::ClearGamePause() { GameLauncher::Instance().GameResume(); }
+
+void ShellStartup::PreInitSDK() { GameLauncher::Instance().PreInitSDK(); }
+
+void ShellStartup::InitSDK() { GameLauncher::Instance().InitSDK(); }
+
+void ShellStartup::Login(std::function<void()> done) {
+  GameLauncher& shell = GameLauncher::Instance();
+  waiting_->answers.push_back(std::move(done));
+  if (shell.isLogined) return Answer(*waiting_);
+  if (!shell.isLogining) {
+    shell.isLogining = true;
+    AntiAddiction->Login(GameHelper::GetDeviceUID(), 0);
+    if (shell.isLogined) return Answer(*waiting_);
+  }
+  // A wait whose host went with its scene is started again on the new one.
+  if (waiting_->wait.IsRunning()) return;
+  const Ref<Component> host = LoginHost();
+  if (!host) return Log::Error("login: there is nothing to wait on");
+  waiting_->wait = host->StartRoutine(WaitForLogin(waiting_));
+}
+
+void ShellRewardVideos::PlayRewardVideo(std::function<void()> reward, std::function<void()> end,
+                                        std::function<void()> fail, std::string_view tag, int mapId) {
+  GameHelper::PlayRewardVideo(
+      [reward = std::move(reward)](std::optional<AdPlacement>) {
+        if (reward) reward();
+      },
+      std::move(end),
+      [fail = std::move(fail)](std::optional<AdError>) {
+        if (fail) fail();
+      },
+      tag, mapId);
+}
+
+}  // namespace drevomil
