@@ -53,6 +53,8 @@ TEST_F(FeedbackTest, LinksCountOnlyTheCharactersThatAreDrawn) {
       {"ab  c <a href=private>隐私</a>", 3, 5},
       {"<size=50>ab</size><color=#ffffff>c</color><a href=private>政策</a>", 3, 5},
       {"x<a href=service>服务 协议</a>", 1, 5},
+      // A tag that the text does not know is drawn as it stands.
+      {"<i>ab</i><a href=private>条款</a>", 9, 11},
   };
   const Ref<HyperlinkText> text = Make<HyperlinkText>();
   for (const LinkCase& entry : cases) {

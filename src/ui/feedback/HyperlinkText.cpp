@@ -1,10 +1,10 @@
 #include "ui/feedback/HyperlinkText.h"
 
-#include <cctype>
 #include <regex>
 
 #include "engine/Log.h"
 #include "engine/assets/Schema.h"
+#include "engine/widgets/text/RichText.h"
 #include "services/HostApplication.h"
 
 namespace drevomil {
@@ -16,17 +16,10 @@ const std::regex& LinkPattern() {
   return pattern;
 }
 
-/// Characters that the layout draws: neither white space nor inside a tag. Counts UTF-8 code points.
+/// Characters that the layout draws, and so has a rectangle for: neither white space nor part of a tag.
 int VisibleCount(std::string_view text) {
   int count = 0;
-  bool inTag = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;
-    if (byte == '<' && text.find('>', i) != std::string_view::npos) inTag = true;
-    if (!inTag && !std::isspace(byte)) ++count;
-    if (byte == '>') inTag = false;
-  }
+  for (const StyledCharacter& character : ParseRichText(text)) count += !IsWhiteSpace(character.code);
   return count;
 }
 
@@ -37,16 +30,13 @@ void HyperlinkText::Describe(Schema& schema) { Text::Describe(schema); }
 std::string HyperlinkText::DisplayText(const std::string& text) {
   hrefInfos.clear();
   std::string shown;
-  int visible = 0;
   auto from = text.cbegin();
   for (std::sregex_iterator match(text.begin(), text.end(), LinkPattern()), end; match != end; ++match) {
-    const std::string before(from, (*match)[0].first);
-    const std::string label = (*match)[2].str();
-    visible += VisibleCount(before);
-    const int length = VisibleCount(label);
-    hrefInfos.push_back({visible, visible + length, (*match)[1].str()});
-    visible += length;
-    shown += before + "<color=" + std::string(kLinkColor) + ">" + label + "</color>";
+    // Counted over all that is shown so far, as the layout reads it.
+    shown.append(from, (*match)[0].first);
+    const int start = VisibleCount(shown);
+    shown += "<color=" + std::string(kLinkColor) + ">" + (*match)[2].str() + "</color>";
+    hrefInfos.push_back({start, VisibleCount(shown), (*match)[1].str()});
     from = (*match)[0].second;
   }
   shown.append(from, text.cend());
