@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "profile/components/GuidePanel.h"
+#include "ui/battle/BattleUiComponents.h"
 #include "ui/common/CenterOnChild.h"
 #include "ui/common/PassEvent.h"
 #include "ui/common/PlaceholderPanels.h"
@@ -67,6 +68,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
                IgnoreTimeScaleOnlyOne, IgnoreTimeScaleImage, UIParticleScale, UIScaler,
                MaxLevelTroopTrialPanel, TroopUpgradeOverPanel, UpgradeTroopPanel, CenterOnChild>();
   RegisterMetaComponents(registry);
+  RegisterBattleUiComponents(registry);
 }
 
 void WireMenus(MenuAnalytics analytics) {

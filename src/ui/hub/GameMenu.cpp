@@ -16,6 +16,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "profile/GuideManager.h"
+#include "ui/battle/BattleHUDPanel.h"
 #include "profile/ProfilePort.h"
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
@@ -76,7 +77,7 @@ void GameMenu::Describe(Schema& schema) {
       .Required("TalentPanel", &GameMenu::talentPanel)
       .Field("GuidePanel", &GameMenu::guidePanel)
       .Required("MapPanel", &GameMenu::mapPanel)
-      .Field("BattleHUDPanel", &GameMenu::BattleHUDPanel)
+      .Field("BattleHUDPanel", &GameMenu::battleHUDPanel)
       .Field("QuestsPanel", &GameMenu::QuestsPanel)
       .Field("SuperWeaponPanel", &GameMenu::SuperWeaponPanel)
       .Field("TroopListPanel", &GameMenu::troopListPanel)
@@ -102,7 +103,7 @@ void GameMenu::PlaySound(std::string_view path) {
 void GameMenu::Awake() {
   hub->instance = Ref<GameMenu>(this);
   PlayWithSoul = [this](const WeaponInfo& soul, MapCategory category) { ChooseMap(soul, category); };
-  Show(BattleHUDPanel, true);
+  if (battleHUDPanel) battleHUDPanel->Object().SetActive(true);
   EventDispatcher::AddEventListener(Texts::EventShowLoading, this, &GameMenu::ShowLoading);
   EventDispatcher::AddEventListener(Texts::EventOnPanelClose, this, &GameMenu::HideByEvent);
   EventDispatcher::AddEventListener(Texts::EventShowCollectDailyEarnings, this,
@@ -136,7 +137,8 @@ void GameMenu::OnStart() {
     audio->BGMPlay(Texts::SoundPathBGMs.front(), UserData->EnableSound ? 1.f : 0.f);
   }
   QuestsManager->Init();
-  for (const Ref<SceneObject>& panel : {BattleHUDPanel, QuestsPanel, SuperWeaponPanel}) Show(panel, false);
+  if (battleHUDPanel) battleHUDPanel->Object().SetActive(false);
+  for (const Ref<SceneObject>& panel : {QuestsPanel, SuperWeaponPanel}) Show(panel, false);
   talentPanel->Object().SetActive(false);
   rolePanel->Object().SetActive(false);
   mapPanel->Object().SetActive(false);

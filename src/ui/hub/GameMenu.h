@@ -14,6 +14,7 @@
 
 namespace drevomil {
 
+class BattleHUDPanel;
 class Button;
 class GuidePanel;
 class LoginRewardPanel;
@@ -89,8 +90,8 @@ class GameMenu : public Component {
   Ref<TalentPanel> talentPanel;
   Ref<MapPanel> mapPanel;
   Ref<GuidePanel> guidePanel;
-  /// The battle display, shown only in a battle; none until the battle tier adds it.
-  Ref<SceneObject> BattleHUDPanel;
+  /// The battle display, shown only in a battle.
+  Ref<BattleHUDPanel> battleHUDPanel;
   Ref<SceneObject> QuestsPanel;
   Ref<SceneObject> SuperWeaponPanel;
   /// The weapon catalogue, the reward popup, the idle earnings and the sign-in.

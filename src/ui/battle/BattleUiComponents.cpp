@@ -1,0 +1,16 @@
+#include "ui/battle/BattleUiComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "ui/battle/BattleHUDPanel.h"
+#include "ui/battle/BattleRewardPanel.h"
+#include "ui/battle/ChestPanel.h"
+#include "ui/battle/RewardListItem.h"
+#include "ui/battle/WinPanel.h"
+
+namespace drevomil {
+
+void RegisterBattleUiComponents(ComponentRegistry& registry) {
+  registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, WinPanel, ChestPanel>();
+}
+
+}  // namespace drevomil
