@@ -95,47 +95,6 @@ void GamePlatformPort::ShowMessageBox(std::string_view content) {
   EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, std::move(model));
 }
 
-GameState GameBattlePort::State() const {
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  return menu ? menu->state : GameState::Init;
-}
-
-void GameBattlePort::SetState(GameState state) {
-  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->state = state;
-}
-
-const BigMapInfo* GameBattlePort::CurrentBigMapInfo() const {
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  return menu ? menu->CurrentBigMapInfo : nullptr;
-}
-
-const MapHyper* GameBattlePort::CurrentMapHyper() const {
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  return menu ? menu->CurrentMapHyper : nullptr;
-}
-
-int GameBattlePort::CurrentMapLevel() const {
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  return menu ? menu->CurrentMapLevel : 0;
-}
-
-void GameBattlePort::ResetLevelCaches() {
-  Wallet->LevelCacheNormalKillCoin = 0;
-  Wallet->LevelCacheHeadKillCoin = 0;
-  Wallet->LevelCacheDiamond = 0;
-  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->LevelADReliveCount = 0;
-}
-
-void GameBattlePort::OnPlayerEnter() {
-  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->ShowLoading(false);
-}
-
-void GameBattlePort::GamePause() { GameLauncher::Instance().GamePause(); }
-
-void GameBattlePort::GameResume() { GameLauncher::Instance().GameResume(); }
-
-void GameBattlePort::ClearGamePause() { GameLauncher::Instance().GameResume(); }
-
 void ShellStartup::PreInitSDK() { GameLauncher::Instance().PreInitSDK(); }
 
 void ShellStartup::InitSDK() { GameLauncher::Instance().InitSDK(); }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattlePort.h"
 #include "core/CorePort.h"
 #include "engine/scene/Routine.h"
 #include "platform/PlatformPort.h"
@@ -36,34 +35,6 @@ class GamePlatformPort : public IPlatformPort {
   int Diamond() const override;
   BannerRect BannerArea() const override;
   void ShowMessageBox(std::string_view content) override;
-};
-
-/// The hub's state and map, the wallet's per-level tallies and the shell's pause. The game has no battle
-/// display yet, so what would go to it is dropped.
-class GameBattlePort : public IBattlePort {
- public:
-  GameState State() const override;
-  void SetState(GameState state) override;
-  const BigMapInfo* CurrentBigMapInfo() const override;
-  const MapHyper* CurrentMapHyper() const override;
-  int CurrentMapLevel() const override;
-  void ClearUpdateUserLevel() override {}
-  void ResetLevelCaches() override;
-  void OnPlayerEnter() override;
-
-  void ShowBattleDisplay() override {}
-  void InitImage() override {}
-  void UpdatePlayerHPBar(Ref<Agent> /*hero*/) override {}
-  void SpawnHitTip(const Vector3& /*position*/, int /*number*/) override {}
-  void UpdatePlayerSlots(const std::vector<std::shared_ptr<WeaponInfo>>& /*infos*/,
-                         WeaponType /*slotType*/) override {}
-  void ShowChestPanel(const PropInfo& /*info*/) override {}
-  void ShowPropTip(Ref<PropBase> /*prop*/) override {}
-  void ShowWinPanel() override {}
-
-  void GamePause() override;
-  void GameResume() override;
-  void ClearGamePause() override;
 };
 
 /// The shell's start of the outside services, and its login with the real-name service. The login waits

@@ -47,7 +47,6 @@ void WireServices() {
   }
   CorePort.Install<GameCorePort>();
   DataPort.Install<PlatformDataPort>();
-  BattlePort.Install<GameBattlePort>();
   PlatformPort.Install<GamePlatformPort>();
   WireMenus({LogToBoth, LogBehindHeader});
   StartupServices.Install<ShellStartup>();

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "profile/components/GuidePanel.h"
 #include "ui/battle/BattleUiComponents.h"
+#include "ui/battle/MenuBattlePort.h"
 #include "ui/common/CenterOnChild.h"
 #include "ui/common/PassEvent.h"
 #include "ui/common/PlaceholderPanels.h"
@@ -73,6 +74,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 
 void WireMenus(MenuAnalytics analytics) {
   ProfilePort.Install<MenuProfilePort>(std::move(analytics));
+  BattlePort.Install<MenuBattlePort>();
+  CombatPort.Install<MenuCombatPort>();
   GameMenu::SetStartupFlow(ComplianceFlow::DoComplianceProgress);
 }
 

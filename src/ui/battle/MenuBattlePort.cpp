@@ -1,0 +1,98 @@
+#include "ui/battle/MenuBattlePort.h"
+
+#include "platform/GameLauncher.h"
+#include "profile/Wallet.h"
+#include "ui/battle/BattleHUDPanel.h"
+#include "ui/hub/GameMenu.h"
+
+namespace drevomil {
+
+namespace {
+
+Ref<BattleHUDPanel> Display() {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->battleHUDPanel : nullptr;
+}
+
+}  // namespace
+
+GameState MenuBattlePort::State() const {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->state : GameState::Init;
+}
+
+void MenuBattlePort::SetState(GameState state) {
+  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->state = state;
+}
+
+const BigMapInfo* MenuBattlePort::CurrentBigMapInfo() const {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->CurrentBigMapInfo : nullptr;
+}
+
+const MapHyper* MenuBattlePort::CurrentMapHyper() const {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->CurrentMapHyper : nullptr;
+}
+
+int MenuBattlePort::CurrentMapLevel() const {
+  const Ref<GameMenu> menu = GameMenu::Instance();
+  return menu ? menu->CurrentMapLevel : 0;
+}
+
+void MenuBattlePort::ResetLevelCaches() {
+  Wallet->LevelCacheNormalKillCoin = 0;
+  Wallet->LevelCacheHeadKillCoin = 0;
+  Wallet->LevelCacheDiamond = 0;
+  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->LevelADReliveCount = 0;
+}
+
+void MenuBattlePort::OnPlayerEnter() {
+  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->ShowLoading(false);
+}
+
+void MenuBattlePort::GamePause() { GameLauncher::Instance().GamePause(); }
+
+void MenuBattlePort::GameResume() { GameLauncher::Instance().GameResume(); }
+
+void MenuBattlePort::ClearGamePause() { GameLauncher::Instance().GameResume(); }
+
+void MenuBattlePort::ShowBattleDisplay() {
+  if (const Ref<BattleHUDPanel> display = Display()) display->Object().SetActive(true);
+}
+
+void MenuBattlePort::InitImage() {
+  if (const Ref<BattleHUDPanel> display = Display()) display->InitImage();
+}
+
+void MenuBattlePort::UpdatePlayerHPBar(Ref<Agent> hero) {
+  if (const Ref<BattleHUDPanel> display = Display()) display->UpdatePlayerHPBar(hero);
+}
+
+void MenuBattlePort::SpawnHitTip(const Vector3& position, int number) {
+  if (const Ref<BattleHUDPanel> display = Display()) display->SpawnHitTip(position, number);
+}
+
+void MenuBattlePort::UpdatePlayerSlots(const std::vector<std::shared_ptr<WeaponInfo>>& infos,
+                                       WeaponType slotType) {
+  if (const Ref<BattleHUDPanel> display = Display()) display->UpdatePlayerSlots(infos, slotType);
+}
+
+void MenuBattlePort::ShowChestPanel(const PropInfo& info) {
+  if (const Ref<BattleHUDPanel> display = Display()) display->ShowChestPanel(info);
+}
+
+void MenuBattlePort::ShowPropTip(Ref<PropBase> prop) {
+  if (const Ref<BattleHUDPanel> display = Display()) display->ShowPropTip(prop);
+}
+
+void MenuBattlePort::ShowWinPanel() {
+  if (const Ref<BattleHUDPanel> display = Display()) display->ShowWinPanel();
+}
+
+Ref<SceneObject> MenuCombatPort::SkillGroup() {
+  const Ref<BattleHUDPanel> display = Display();
+  return display && display->Object().IsActiveInHierarchy() ? display->groupSkills : nullptr;
+}
+
+}  // namespace drevomil
