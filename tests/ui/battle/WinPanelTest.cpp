@@ -12,6 +12,7 @@
 #include "data/StaticDatas.h"
 #include "data/Texts.h"
 #include "engine/Time.h"
+#include "engine/assets/Prefab.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -21,6 +22,7 @@
 #include "support/ui/MenuTest.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/CursorHandler.h"
+#include "ui/battle/LosePanel.h"
 #include "ui/battle/RewardListItem.h"
 #include "ui/battle/WinPanel.h"
 
@@ -346,6 +348,28 @@ TEST_F(WinPanelTest, TheReportGrantsFinishedQuestsAndListsTheirRewards) {
   panel->Init(true);
   Step();
   EXPECT_EQ(panel->RewardRoot->ChildCount(), 0);
+}
+
+TEST_F(WinPanelTest, TheLostBattlePanelWorksWhenOpened) {
+  EnterBattle();
+  world->BattleDuration = 3725;  // Its time counts whole minutes.
+  const Ref<SceneObject> display(&Menu()->battleHUDPanel->Object());
+  struct Case {
+    const char* button;
+    const char* event;
+  };
+  for (const Case& c : {Case{"Retry", "qz_button_click panel=lost button_name=重试"},
+                        Case{"Back", "qz_button_click panel=lost button_name=返回主界面（胜利）"}}) {
+    const Ref<SceneObject> lost = Instantiate(Prefab::Load("UI/Battle/LosePanel"), display);
+    lost->GetComponent<LosePanel>()->Init();
+    EXPECT_EQ(lost->Find("Frame/Body/Time")->GetComponent<Text>()->GetText(), "战斗时长 62:05");
+    EXPECT_EQ(lost->Find("Frame/Body/Cost/Label")->GetComponent<Text>()->GetText(), "0");
+    finger.Tap(std::string("LosePanel/Frame/Body/") + c.button);
+    EXPECT_FALSE(lost->IsActiveSelf());
+    EXPECT_EQ(CountOf(c.event), 1);
+    Destroy(lost);
+    Step();
+  }
 }
 
 }  // namespace
