@@ -1,14 +1,13 @@
 // Draws the revival offer, the battle report and the lost-battle panel in portrait, tall and landscape.
 #include <gtest/gtest.h>
 
-#include "battle/BattleComponents.h"
-#include "battle/GameWorld.h"
 #include "data/GameDataManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/scene/Scenes.h"
 #include "profile/QuestsManager.h"
 #include "profile/components/GuidePanel.h"
 #include "support/ui/MenuPictures.h"
+#include "support/ui/WithBattleDriver.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/LosePanel.h"
 #include "ui/battle/WinPanel.h"
@@ -16,19 +15,7 @@
 namespace drevomil {
 namespace {
 
-class ResultPicturesTest : public MenuPictures {
- protected:
-  void Configure(EngineOptions& options) override {
-    MenuPictures::Configure(options);
-    RegisterBattleComponents(options.components);
-  }
-  void OnLaunch() override {
-    MenuPictures::OnLaunch();
-    world = SceneObject::Create("GameWorld")->AddComponent<GameWorld>();
-  }
-
-  Ref<GameWorld> world;
-};
+using ResultPicturesTest = WithBattleDriver<MenuPictures>;
 
 TEST_P(ResultPicturesTest, DrawsTheOfferTheReportAndTheLostBattle) {
   OpenMenu();

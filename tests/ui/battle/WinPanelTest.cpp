@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/BattleComponents.h"
 #include "battle/GameWorld.h"
 #include "core/EventDispatcher.h"
 #include "core/GameEventManager.h"
@@ -20,6 +19,7 @@
 #include "profile/QuestsManager.h"
 #include "profile/Wallet.h"
 #include "support/ui/MenuTest.h"
+#include "support/ui/WithBattleDriver.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/CursorHandler.h"
 #include "ui/battle/LosePanel.h"
@@ -29,20 +29,8 @@
 namespace drevomil {
 namespace {
 
-class WinPanelTest : public MenuTest {
+class WinPanelTest : public WithBattleDriver<MenuTest> {
  protected:
-  void Configure(EngineOptions& options) override {
-    MenuTest::Configure(options);
-    RegisterBattleComponents(options.components);
-  }
-
-  void OnLaunch() override {
-    MenuTest::OnLaunch();
-    Ref<SceneObject> holder = SceneObject::Create("GameWorld");
-    holder->SurviveSceneLoads();
-    world = holder->AddComponent<GameWorld>();
-  }
-
   /// The menu with its battle display up, and a battle that has waves left.
   void EnterBattle(int coins = 120) {
     OpenMenu();
@@ -87,7 +75,6 @@ class WinPanelTest : public MenuTest {
   }
 
   static constexpr int kWaves = 3;
-  Ref<GameWorld> world;
   Ref<WinPanel> panel;
   std::vector<EasyDiamondParameter> bursts;
   int currencyUpdates = 0;
