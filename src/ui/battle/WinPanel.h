@@ -24,7 +24,7 @@ class WinPanel : public Component {
   /// `report` skips the revival offer. While a report is open, until the panel closes, it does nothing,
   /// so that a death's panel never reopens the report that quitting opened.
   void Init(bool report);
-  /// The report at once; `backHandler` leaves the battle in place of the normal road.
+  /// The report at once, unless one is open; `backHandler` leaves the battle in place of the normal road.
   void InitWithReportByUserQuit(std::function<void()> backHandler);
 
   void OnClickBtnRelive();
