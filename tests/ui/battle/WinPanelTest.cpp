@@ -144,6 +144,7 @@ TEST_F(WinPanelTest, AWatchedRevivalVideoRevivesAndClosesThePanel) {
   EnterBattle();
   Menu()->LevelADReliveCount = 1;
   Die();
+  Advance(2.1f);
   finger.Tap("RelivePanel/Frame/Body/Relive");
   ASSERT_EQ(videos.requests.size(), 1u);
   EXPECT_EQ(videos.requests[0].tag, "ReliveVideo");
@@ -156,6 +157,12 @@ TEST_F(WinPanelTest, AWatchedRevivalVideoRevivesAndClosesThePanel) {
   EXPECT_FALSE(panel->Object().IsActiveSelf());
   EXPECT_EQ(CountOf("ReliveVideoSucceed level=0"), 1);
   EXPECT_EQ(CountOf("qz_button_click panel=relive button_name=复活"), 1);
+
+  // The next death makes the last offer; its decline button stays from the first.
+  Die();
+  EXPECT_TRUE(OfferShown());
+  EXPECT_TRUE(panel->BtnReportBtn->IsActiveInHierarchy());
+  EXPECT_EQ(panel->ReliveSeconds->GetText(), "9");
 }
 
 TEST_F(WinPanelTest, ARevivalVideoThatEndsAfterTheOfferIsGoneDoesNothing) {
