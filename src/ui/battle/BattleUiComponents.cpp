@@ -10,7 +10,7 @@
 namespace drevomil {
 
 void RegisterBattleUiComponents(ComponentRegistry& registry) {
-  registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, WinPanel, ChestPanel>();
+  registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, BattleRewardItem, WinPanel, ChestPanel>();
 }
 
 }  // namespace drevomil
