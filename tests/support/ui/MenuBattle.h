@@ -38,13 +38,18 @@ class MenuBattle : public MenuFixture {
     PlatformPort.Connect(platformPort);
   }
 
-  /// Opens the menu, then sets the battle up on the map and starts it.
-  void StartBattle(int mapId = 10001) {
+  /// Opens the menu and makes the battle driver, with no battle yet.
+  void MakeDriver() {
     this->OpenMenu();
     const Ref<SceneObject> holder = SceneObject::Create("GameWorld");
     holder->SurviveSceneLoads();
     world = holder->AddComponent<GameWorld>();
     this->Step();
+  }
+
+  /// Makes the driver, then sets the battle up on the map and starts it.
+  void StartBattle(int mapId = 10001) {
+    MakeDriver();
     const BigMapInfo& map = *GameDataManager->GetMapInfo(mapId);
     this->Menu()->CurrentBigMapInfo = &map;
     world->NewPlay(nullptr);
