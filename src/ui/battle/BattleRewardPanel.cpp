@@ -128,6 +128,7 @@ void BattleRewardItem::Init(Ref<IRewardedListener> listener, RewardInfo reward) 
   rewardedListener = listener;
   cacheRewardInfo = std::move(reward);
   isRewarded = false;
+  isTaken = false;
   isPlayVideo = false;
   ShowGroups(false, true, false);
   SetButtonGrey(false);
@@ -213,7 +214,8 @@ void BattleRewardItem::ShowCoin() {
 }
 
 bool BattleRewardItem::IsInvaild() const {
-  if (!CanBeUnavailable(cacheRewardInfo.Type)) return false;
+  // An evolution takes its base weapon away, so the taken card would otherwise read as out of reach.
+  if (isTaken || !CanBeUnavailable(cacheRewardInfo.Type)) return false;
   const int id = cacheRewardInfo.Id;
   const WeaponInfo* record = Record(id);
   const Agent* hero = Hero();
@@ -247,6 +249,7 @@ bool BattleRewardItem::ToVideoReward() {
 
 void BattleRewardItem::ToRewarded() {
   isRewarded = true;
+  isTaken = true;
   ShowGroups(true, false, false);
   SetButtonGrey(true);
 }

@@ -34,7 +34,8 @@ class BattleRewardItem : public Component {
   void Init(Ref<IRewardedListener> listener, RewardInfo reward);
   /// The card's button: a free card grants at once, a video card once a video has paid.
   void OnClickItem();
-  /// A new weapon or equipment for which the hero has no free slot. Upgrades are always available.
+  /// A new weapon or equipment for which the hero has no free slot. Upgrades are always available, and
+  /// a card once taken stays taken, even when what it granted has used up the last slot.
   bool IsInvaild() const;
   void ToInvaild();
   /// False, and nothing changes, for a card that is taken or unavailable.
@@ -45,6 +46,7 @@ class BattleRewardItem : public Component {
 
   const RewardInfo& Reward() const { return cacheRewardInfo; }
   bool IsRewarded() const { return isRewarded; }
+  bool IsTaken() const { return isTaken; }
   bool IsPlayVideo() const { return isPlayVideo; }
 
   Ref<Image> ImgIcon;
@@ -74,6 +76,7 @@ class BattleRewardItem : public Component {
 
   RewardInfo cacheRewardInfo;
   bool isRewarded = false;
+  bool isTaken = false;
   Ref<IRewardedListener> rewardedListener;
   bool isPlayVideo = false;
 };

@@ -261,10 +261,42 @@ TEST_F(BattleRewardPanelTest, AVideoThatPaysAfterItsCardOrThePanelIsGoneGrantsNo
 TEST_F(BattleRewardPanelTest, ANewItemThatEvolvesWithAHeldOneShowsThatOnesPicture) {
   const WeaponInfo& weapon = *hero->GetSlotInfo(held);
   ASSERT_NE(weapon.MergeEquipId, 0);
-  Open({Weapon(weapon.MergeEquipId), Weapon(202)});
-  EXPECT_TRUE(Card(0)->groupEvo->IsActiveSelf());
-  EXPECT_EQ(Card(0)->evoMergeIcon->sprite->Path(), "UISprites/WeaponIcons/" + std::to_string(held));
-  EXPECT_FALSE(Card(1)->groupEvo->IsActiveSelf());
+  // A weapon whose equipment is held, and one whose recipe lists the held weapon.
+  const int equipment = 201;
+  const int withEquipment = 101;
+  ASSERT_EQ(GameDataManager->WeaponInfoDict[withEquipment]->MergeEquipId, equipment);
+  hero->EquipWeapon(equipment);
+  GameDataManager->WeaponInfoDict[103]->WeaponIds = std::vector{999, held};
+  Open({Weapon(weapon.MergeEquipId), Weapon(withEquipment), Weapon(103), Weapon(202)});
+  const auto mark = [this](int card) {
+    return Card(card)->groupEvo->IsActiveSelf() ? Card(card)->evoMergeIcon->sprite->Path() : "none";
+  };
+  EXPECT_EQ(mark(0), "UISprites/WeaponIcons/" + std::to_string(held));
+  EXPECT_EQ(mark(1), "UISprites/WeaponIcons/" + std::to_string(equipment));
+  EXPECT_EQ(mark(2), "UISprites/WeaponIcons/" + std::to_string(held));
+  EXPECT_EQ(mark(3), "none");
+}
+
+TEST_F(BattleRewardPanelTest, NoEvolutionMarkOnceTheHeroHoldsTheEvolvedWeapon) {
+  const WeaponInfo& weapon = *hero->GetSlotInfo(held);
+  const int evolved = GameDataManager->GetWeaponInfo(held, weapon.GetMaxLevel())->addEvolvedWeapon;
+  ASSERT_GT(evolved, 0);
+  hero->EquipWeapon(evolved);
+  Open({Weapon(weapon.MergeEquipId)});
+  EXPECT_FALSE(Card(0)->groupEvo->IsActiveSelf());
+}
+
+TEST_F(BattleRewardPanelTest, ATakenEvolutionStaysTakenWhenItLeavesNoWeaponSlotFree) {
+  const int equipment = hero->GetSlotInfo(held)->MergeEquipId;
+  hero->EquipWeapon(equipment);
+  while (hero->GetSlotInfo(held)->IsWeaponUpgradeable()) hero->EquipWeapon(held);
+  LeaveWeaponSlots(0);
+  Open({Offer(RewardType::EvolveWeapon, held), Offer(RewardType::Prop, 1010)});
+  Card(0)->OnClickItem();
+  EXPECT_FALSE(Holds(held));
+  Card(1)->OnClickItem();
+  videos.Watch();
+  EXPECT_EQ(Looks(), (std::vector{Taken, Taken}));
 }
 
 TEST_F(BattleRewardPanelTest, TheRewardSoundPlaysHalfASecondOfRealTimeAfterOpeningWhileTheGameIsPaused) {
