@@ -45,9 +45,6 @@ class BattleRewardItem : public Component {
   void DoClickReward();
 
   const RewardInfo& Reward() const { return cacheRewardInfo; }
-  bool IsRewarded() const { return isRewarded; }
-  bool IsTaken() const { return isTaken; }
-  bool IsPlayVideo() const { return isPlayVideo; }
 
   Ref<Image> ImgIcon;
   Ref<Text> TextName;
@@ -101,7 +98,6 @@ class BattleRewardPanel : public Component, public IRewardedListener {
 
   const std::vector<Ref<BattleRewardItem>>& Items() const { return items; }
   int RewardCount() const { return itemRewardCount; }
-  int RefreshCount() const { return itemRefreshCount; }
   /// Cards that can still be taken, free or by video.
   int RewardMaxCount() const { return itemRewardMaxCount; }
   int MaxPicks() const { return playerBattleRewardMaxCount; }
