@@ -1,4 +1,5 @@
-// The dormant super-fire picker, opened on records that the test puts into the super-fire dictionary.
+// The dormant super-fire picker, opened on records that the test puts into the super-fire dictionary, and
+// its picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "profile/UserData.h"
+#include "profile/components/GuidePanel.h"
 #include "support/ui/MenuBattle.h"
+#include "support/ui/MenuPictures.h"
 #include "support/ui/MenuTest.h"
 #include "ui/hub/MessageBoxModel.h"
 #include "ui/meta/SuperFirePanel.h"
@@ -21,16 +24,36 @@
 namespace drevomil {
 namespace {
 
-SuperFireData Fire(int id, SuperFireType type, const std::string& name, int cost, int unlockLevel) {
+SuperFireData Fire(int id, SuperFireType type, const std::string& name, int cost, int unlockLevel, int icon) {
   SuperFireData fire;
   fire.Id = id;
   fire.Type = type;
   fire.Name = name;
-  fire.IconPath = "UISprites/GameUI/Energy";
+  fire.IconPath = "UISprites/WeaponIcons/" + std::to_string(icon);
   fire.CostType = CostType::Energy;
   fire.CostCount = cost;
   fire.UnlockLevel = unlockLevel;
   return fire;
+}
+
+/// Three super fires, stored out of kind order, and energy for the first but not the last.
+void StockSuperFires() {
+  GameDataManager->SuperFireDatas = std::vector{Fire(3, SuperFireType::Meteorite, "陨星", 50, 0, 152),
+                                                Fire(1, SuperFireType::Thunderbolt, "天雷", 20, 0, 155),
+                                                Fire(2, SuperFireType::IceStorm, "冰暴", 10, 5, 154)};
+  GameDataManager->SuperFireDataDic.emplace();
+  for (SuperFireData& fire : *GameDataManager->SuperFireDatas) {
+    (*GameDataManager->SuperFireDataDic)[fire.Type] = &fire;
+  }
+  UserData->Energy = 30;
+}
+
+Ref<SuperFirePanel> OpenPicker(SceneObject& parent) {
+  const Ref<SuperFirePanel> panel =
+      Instantiate(Prefab::Load("UI/Meta/SuperFirePanel"), Ref<SceneObject>(&parent))
+          ->GetComponent<SuperFirePanel>();
+  panel->Init();
+  return panel;
 }
 
 class SuperFirePanelTest : public MenuBattle<MenuTest> {
@@ -38,21 +61,12 @@ class SuperFirePanelTest : public MenuBattle<MenuTest> {
   void SetUp() override {
     MenuBattle::SetUp();
     MakeDriver();
-    // Stored out of kind order: the picker lists them in it.
-    GameDataManager->SuperFireDatas = std::vector{Fire(3, SuperFireType::Meteorite, "陨星", 50, 0),
-                                                  Fire(1, SuperFireType::Thunderbolt, "天雷", 20, 0),
-                                                  Fire(2, SuperFireType::IceStorm, "冰暴", 10, 5)};
-    GameDataManager->SuperFireDataDic.emplace();
-    for (SuperFireData& fire : *GameDataManager->SuperFireDatas)
-      (*GameDataManager->SuperFireDataDic)[fire.Type] = &fire;
-    UserData->Energy = 30;
+    StockSuperFires();
     GameEventManager::AddEventListener(GameEvents::SuperFireChanged, [this] { ++changes; });
     GameEventManager::AddEventListener(GameEvents::StartSpinWheel,
                                        [this](SpinOrigin origin, std::function<void()>, std::function<void()>,
                                               bool) { spins.push_back(origin); });
-    panel = Instantiate(Prefab::Load("UI/Meta/SuperFirePanel"), Ref<SceneObject>(&Menu()->Object()))
-                ->GetComponent<SuperFirePanel>();
-    panel->Init();
+    panel = OpenPicker(Menu()->Object());
     Step();
   }
 
@@ -71,7 +85,7 @@ TEST_F(SuperFirePanelTest, EachSuperFireIsListedWithItsPriceLockAndVideoMark) {
   EXPECT_EQ(Entry(2)->Index(), 2);
   EXPECT_EQ(Entry(0)->TextPrice->GetText(), "20");
   EXPECT_EQ(Entry(1)->TextUnlock->GetText(), "5级解锁");
-  EXPECT_EQ(Entry(0)->ImgIcon->sprite->Path(), "UISprites/GameUI/Energy");
+  EXPECT_EQ(Entry(0)->ImgIcon->sprite->Path(), "UISprites/WeaponIcons/155");
   // Affordable; locked, which shows no video mark; short of energy.
   EXPECT_FALSE(Entry(0)->Locked->IsActiveSelf());
   EXPECT_FALSE(Entry(0)->ADVideo->IsActiveSelf());
@@ -135,6 +149,19 @@ TEST_F(SuperFirePanelTest, TheSheetRisesWhenOpenedAndFadesAsTheBattleStarts) {
   Advance(0.5f);
   EXPECT_FLOAT_EQ(sheet->alpha, 0);
 }
+
+using SuperFirePicturesTest = MenuPictures;
+
+TEST_P(SuperFirePicturesTest, DrawsAnAffordableALockedAnUnaffordableAndAChosenEntry) {
+  OpenMenu();
+  Menu()->guidePanel->Object().SetActive(false);
+  StockSuperFires();
+  OpenPicker(Menu()->Object())->Items().front()->OnClickSelect();
+  Shoot("superfire");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, SuperFirePicturesTest,
+                         testing::Values(Vector2Int(540, 960), Vector2Int(960, 540)));
 
 }  // namespace
 }  // namespace drevomil
