@@ -12,8 +12,8 @@
 namespace drevomil {
 
 void RegisterBattleUiComponents(ComponentRegistry& registry) {
-  registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, WinPanel, ChestPanel, CursorHandler,
-               LosePanel>();
+  registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, BattleRewardItem, WinPanel, CursorHandler,
+               LosePanel, ChestPanel>();
 }
 
 }  // namespace drevomil
