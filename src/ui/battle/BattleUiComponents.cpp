@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/BattleRewardPanel.h"
+#include "ui/battle/ChestBheaviour.h"
 #include "ui/battle/ChestPanel.h"
 #include "ui/battle/RewardListItem.h"
 #include "ui/battle/WinPanel.h"
@@ -11,6 +12,7 @@ namespace drevomil {
 
 void RegisterBattleUiComponents(ComponentRegistry& registry) {
   registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, WinPanel, ChestPanel>();
+  registry.Add<ChestBheaviour>();
 }
 
 }  // namespace drevomil
