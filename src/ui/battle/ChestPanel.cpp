@@ -14,6 +14,7 @@
 #include "engine/PerRun.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/ContentError.h"
 #include "engine/assets/Schema.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -26,6 +27,10 @@ namespace drevomil {
 namespace {
 
 constexpr std::string_view kButtonOpen = "打开";
+/// The states played for each chest size, followed by the size.
+constexpr std::string_view kBornState = "ChestBorn_Lv";
+constexpr std::string_view kOpenState = "ChestOpen_Lv";
+constexpr std::string_view kReceiveState = "ChestReceive_Lv";
 constexpr std::string_view kButtonReceive = "领取";
 
 struct OpeningFlag {
@@ -74,6 +79,19 @@ void ChestPanel::Describe(Schema& schema) {
 
 bool& ChestPanel::IsChestOpening() { return opening->value; }
 
+void ChestPanel::Validate() const {
+  if (static_cast<int>(openFXs.size()) < kChestSizes)
+    throw ContentError(fmt::format("openFXs needs an effect for each of the {} chest sizes", kChestSizes));
+  if (std::ranges::any_of(openFXs, [](const Prefab& effect) { return !effect; }))
+    throw ContentError("every entry of openFXs needs an effect");
+  for (int size = 1; size <= kChestSizes; ++size) {
+    for (std::string_view state : {kBornState, kOpenState, kReceiveState}) {
+      const std::string name = fmt::format("{}{}", state, size);
+      if (!animator->HasState(name)) throw ContentError("the animator has no state " + name);
+    }
+  }
+}
+
 void ChestPanel::Init(const PropInfo& info) {
   const Ref<GameWorld> world = GameWorld::Instance();
   if (world) world->IsSuspended = true;
@@ -96,7 +114,7 @@ void ChestPanel::Init(const PropInfo& info) {
   textBtnState->SetText(std::string(kButtonOpen));
   weaponEvoGroup->SetActive(false);
   MakeOpenFX();
-  animator->Play(fmt::format("ChestBorn_Lv{}", chestNumber));
+  animator->Play(fmt::format("{}{}", kBornState, chestNumber));
   coinProgress = 0;
   IsChestOpening() = false;
 }
@@ -157,7 +175,7 @@ void ChestPanel::OnClickGet() {
   if (!isOpened) {
     isOpened = true;
     textBtnState->SetText(std::string(kButtonReceive));
-    animator->Play(fmt::format("ChestOpen_Lv{}", chestNumber));
+    animator->Play(fmt::format("{}{}", kOpenState, chestNumber));
     if (openFX) openFX->SetActive(true);
     return;
   }
@@ -183,7 +201,7 @@ void ChestPanel::Receive() {
       if (reward.Type != RewardType::Coin) world->DoGameReward(reward);
     }
   }
-  animator->Play(fmt::format("ChestReceive_Lv{}", chestNumber));
+  animator->Play(fmt::format("{}{}", kReceiveState, chestNumber));
   TimerDelay::Schedule(Ref<Component>(this), kCloseDelay, [panel = Ref<ChestPanel>(this)] {
     if (panel) panel->Close();
   });

@@ -63,8 +63,11 @@ class ChestPanel : public Component {
   static constexpr float kOpenFXLife = 0.2f;
   /// Coins that every slot adds to the chest's total.
   static constexpr int kCoinsPerSlot = 50;
+  static constexpr int kChestSizes = 3;
 
  private:
+  /// Refuses a panel without an effect for each size, or whose animator lacks a state that it plays.
+  void Validate() const override;
   void Update() override;
 
   void FillCells();

@@ -1,5 +1,6 @@
 // The chest panel against a battle in progress: sizes, coins, the two presses, the evolution block and the
 // close that lets the battle go on.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "data/GameDataManager.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/ContentError.h"
+#include "engine/assets/Prefab.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -235,6 +238,28 @@ TEST_F(ChestPanelTest, LeavingTheOpeningEarlyDropsTheFlag) {
   ASSERT_TRUE(ChestPanel::IsChestOpening());
   panel->Object().SetActive(false);
   EXPECT_FALSE(ChestPanel::IsChestOpening());
+}
+
+using ChestContentTest = MenuTest;
+
+TEST_F(ChestContentTest, APanelWithoutAnEffectForEverySizeOrAStateItPlaysIsRefusedAtLoad) {
+  WriteContent("Test/FewEffects.json",
+               R"({"template": "UI/Battle/ChestPanel",
+                   "components": {"ChestPanel": {"openFXs": ["UI/Battle/Chest/OpenFX1", "UI/Battle/Chest/OpenFX2"]}}})");
+  WriteContent("Test/NoReceive.json",
+               R"({"template": "UI/Battle/ChestPanel", "overrides": {"Body": {"components": {
+                   "Animator": {"states": [{"name": "ChestBorn_Lv1"}, {"name": "ChestBorn_Lv2"}, {"name": "ChestBorn_Lv3"},
+                                           {"name": "ChestOpen_Lv1"}, {"name": "ChestOpen_Lv2"}, {"name": "ChestOpen_Lv3"}]}}}}})");
+  const auto refusal = [](std::string_view path) {
+    try {
+      Prefab::Load(path);
+    } catch (const ContentError& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(refusal("Test/FewEffects"), testing::HasSubstr("openFXs"));
+  EXPECT_THAT(refusal("Test/NoReceive"), testing::HasSubstr("ChestReceive_Lv1"));
 }
 
 }  // namespace
