@@ -50,14 +50,11 @@ float HeroGreed() {
   return world && world->CurrentPlayer ? world->CurrentPlayer->StatsInfo.greed : 0;
 }
 
-/// The weapon that an evolution of `weaponId` turns into. The table names it in the last level entry.
+/// The weapon that an evolution of `weaponId` turns into.
 std::optional<WeaponInfo> EvolvedWeapon(int weaponId) {
-  const auto found = GameDataManager->WeaponInfoDict.find(weaponId);
-  if (found == GameDataManager->WeaponInfoDict.end()) return std::nullopt;
-  const std::optional<WeaponInfo> raised =
-      GameDataManager->GetWeaponInfo(weaponId, found->second->GetMaxLevel());
-  if (!raised || raised->addEvolvedWeapon == 0) return std::nullopt;
-  return GameDataManager->GetWeaponInfo(raised->addEvolvedWeapon, 0);
+  const std::optional<WeaponInfo> weapon = GameDataManager->GetWeaponInfo(weaponId, 0);
+  if (!weapon || weapon->addEvolvedWeapon == 0) return std::nullopt;
+  return GameDataManager->GetWeaponInfo(weapon->addEvolvedWeapon, 0);
 }
 
 }  // namespace

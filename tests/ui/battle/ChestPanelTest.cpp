@@ -56,7 +56,6 @@ class ChestPanelTest : public BattleMenuTest {
 
   /// A maxed flying sword beside its partner equipment, which the chest can still raise.
   void ReadyAnEvolution() {
-    GameDataManager->WeaponInfoDict[100]->addEvolvedWeapon = 151;
     for (const auto& info : std::vector(hero->slotWeapons)) hero->UnequipWeapon(info->ID);
     hero->EquipWeapon(100);
     hero->EquipWeapon(203);

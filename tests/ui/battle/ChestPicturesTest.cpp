@@ -54,7 +54,6 @@ TEST_P(ChestPicturesTest, DrawsEverySizeBornOpeningAndOpened) {
   FindWidget("Menu/Backdrop")->SetActive(false);
   FindWidget("Menu/GuideCanvas")->SetActive(false);
   // A ready evolution, so that the large chest shows its block.
-  GameDataManager->WeaponInfoDict[100]->addEvolvedWeapon = 151;
   for (const auto& info : std::vector(hero->slotWeapons)) hero->UnequipWeapon(info->ID);
   hero->EquipWeapon(100);
   hero->EquipWeapon(203);
