@@ -15,7 +15,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "platform/GameLoader.h"
+#include "platform/GameHelperAnalytics.h"
 #include "profile/GuideManager.h"
 #include "profile/ProfilePort.h"
 #include "profile/QuestsManager.h"
@@ -113,8 +113,6 @@ void GameMenu::Awake() {
   hub->instance = Ref<GameMenu>(this);
   IsSceneLoading = false;
   IsShownLoginRewardPanel = false;
-  if (Ref<GameLoader> loader = GameLoader::Instance(); loader && !loader->menuSceneObject)
-    loader->menuSceneObject = menuBackdrop;
   if (battleHUDPanel) battleHUDPanel->Object().SetActive(true);
   EventDispatcher::AddEventListener(Texts::EventShowLoading, this, &GameMenu::ShowLoading);
   EventDispatcher::AddEventListener(Texts::EventOnPanelClose, this, &GameMenu::HideByEvent);
@@ -137,6 +135,8 @@ void GameMenu::Start() {
     ProfilePort->QNLogEvent("qz_module_conversion",
                             {{"module_id", std::string("2")}, {"module_name", std::string("主界面显示")}});
   }
+  // The header that the battle reports carry.
+  GameHelper::StoreHeaderForLevel(UserData->BattleUserLevel());
   OnStart();
   if (hub->startup) {
     hub->startup([self = Ref<GameMenu>(this)] {

@@ -99,6 +99,8 @@ class GameMenu : public Component {
   void OnClickBtnStore();
   void OnClickMainMenuLockIcon();
 
+  /// Shows or hides an object that may be missing.
+  static void Show(const Ref<SceneObject>& object, bool shown);
   /// The tap of every menu button.
   static void PlayTapSound();
   /// The sound at that path, through the interface sound switch.
@@ -128,7 +130,7 @@ class GameMenu : public Component {
   Ref<SceneObject> LoadingCursor;
   Ref<SceneObject> LoadingBar;
   Ref<drevomil::ChangeScenesLoading> changeScenesLoading;
-  /// The menu's backdrop, handed to the loader, which hides it during a battle.
+  /// The menu's backdrop, hidden during a battle.
   Ref<SceneObject> menuBackdrop;
 
   GameState state = GameState::Init;
@@ -194,7 +196,6 @@ class GameMenu : public Component {
   void ZeroTallies();
   /// The win operations' common part; only a map's win passes it.
   void CountWin(bool passMap);
-  static void Show(const Ref<SceneObject>& object, bool shown);
 
   /// What the map choice was opened with.
   std::optional<WeaponInfo> chosenSoul;

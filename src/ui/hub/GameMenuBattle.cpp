@@ -44,9 +44,10 @@ void LogEvent(std::string_view name, const AnalyticsPairs& pairs) {
   if (ProfilePort.IsWired()) ProfilePort->LogEvent(name, pairs);
 }
 
-Ref<SceneObject> MenuBackdrop() {
-  const Ref<GameLoader> loader = GameLoader::Instance();
-  return loader ? loader->menuSceneObject : nullptr;
+/// Shows or hides the menu's backdrops, the loader's and the hub's own, which would hide the battle.
+void ShowBackdrops(const Ref<SceneObject>& own, bool shown) {
+  if (const Ref<GameLoader> loader = GameLoader::Instance()) GameMenu::Show(loader->menuSceneObject, shown);
+  GameMenu::Show(own, shown);
 }
 
 }  // namespace
@@ -169,7 +170,7 @@ void GameMenu::GoToPlay() {
   }
   mapPanel->Object().SetActive(false);
   Show(menuPanel, false);
-  Show(MenuBackdrop(), false);
+  ShowBackdrops(menuBackdrop, false);
   ZeroTallies();
   Initialize();
 }
@@ -233,7 +234,7 @@ void GameMenu::DoBackToMain(std::string_view result, bool gotoNextBattle) {
     const Ref<Animation> animation = battleHUDPanel->Object().GetComponent<Animation>();
     if (animation && animation->HasClip(kPanelCloseClip)) animation->Play(kPanelCloseClip);
   }
-  Show(MenuBackdrop(), true);
+  ShowBackdrops(menuBackdrop, true);
   if (GameDataManager->IsFromBattleResult && !wonBattle) GameOverUpdateLevel();
   UserData->SaveUserData();
   const int duration = static_cast<int>(std::ceil(GameHelper::GameTime() - PlayStartTime));

@@ -4,6 +4,7 @@
 #include "data/GameDataManager.h"
 #include "engine/scene/Scenes.h"
 #include "ui/battle/BattleHUDPanel.h"
+#include "ui/hub/ChangeScenesLoading.h"
 #include "ui/meta/MapPanel.h"
 
 namespace drevomil {
@@ -25,7 +26,8 @@ void BattleMenuTest::EnterBattle(int card) {
   finger.Tap("RolePanel/Activated/Use");
   const Ref<MapItem> item = Menu()->mapPanel->Items().at(0).at(card);
   finger.Tap(Ref<SceneObject>(&item->Object()));
-  StepUntil([this] { return InBattle(); });
+  // Until the overlay has faded the player sees no battle.
+  StepUntil([this] { return InBattle() && !Menu()->changeScenesLoading->Object().IsActiveInHierarchy(); });
 }
 
 void BattleMenuTest::StepUntil(const std::function<bool()>& condition, float seconds) {
@@ -34,7 +36,7 @@ void BattleMenuTest::StepUntil(const std::function<bool()>& condition, float sec
 
 void BattleMenuTest::Leave(int quitType) {
   Menu()->OnClickBackToMain(quitType);
-  StepUntil([this] { return AtMainMenu(); });
+  StepUntil([this] { return AtMainMenu() && Menu()->IsBattleSceneUnloaded; });
 }
 
 bool BattleMenuTest::InBattle() const {
@@ -46,8 +48,8 @@ bool BattleMenuTest::InBattle() const {
 
 bool BattleMenuTest::AtMainMenu() const {
   const Ref<GameMenu> menu = Menu();
-  return menu && menu->state == GameState::Ready && !menu->IsSceneLoading && menu->IsBattleSceneUnloaded &&
-         !AnyBattleSceneLoaded() && menu->menuPanel->IsActiveInHierarchy();
+  return menu && menu->state == GameState::Ready && !menu->IsSceneLoading && !AnyBattleSceneLoaded() &&
+         menu->menuPanel->IsActiveInHierarchy();
 }
 
 Ref<GameWorld> BattleMenuTest::World() const { return GameWorld::Instance(); }
