@@ -47,7 +47,6 @@ void WireServices() {
   }
   CorePort.Install<GameCorePort>();
   DataPort.Install<PlatformDataPort>();
-  PlatformPort.Install<GamePlatformPort>();
   WireMenus({LogToBoth, LogBehindHeader});
   StartupServices.Install<ShellStartup>();
   RewardVideos.Install<ShellRewardVideos>();

@@ -18,8 +18,8 @@
 #include "profile/EasyDiamondParameter.h"
 #include "profile/QuestsManager.h"
 #include "profile/Wallet.h"
+#include "support/ui/MenuBattle.h"
 #include "support/ui/MenuTest.h"
-#include "support/ui/WithBattleDriver.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/CursorHandler.h"
 #include "ui/battle/LosePanel.h"
@@ -29,11 +29,11 @@
 namespace drevomil {
 namespace {
 
-class WinPanelTest : public WithBattleDriver<MenuTest> {
+class WinPanelTest : public MenuBattle<MenuTest> {
  protected:
   /// The menu with its battle display up, and a battle that has waves left.
   void EnterBattle(int coins = 120) {
-    OpenMenu();
+    MakeDriver();
     Menu()->battleHUDPanel->Object().SetActive(true);
     panel = Scenes::FindComponent<WinPanel>(Search::All);
     world->LevelRewardCoinCount = coins;
