@@ -402,16 +402,15 @@ int EvolutionOf(const WeaponInfo& weapon) {
   return raised ? raised->addEvolvedWeapon : 0;
 }
 
-/// Adds the evolutions whose weapon and partners are all open.
+/// Adds the evolutions whose weapon and partners can all be held: offered in battles, or a soul's own.
 void Evolve(Opened& opened) {
+  const auto held = [&](int id) { return opened.weapons.contains(id) || SoulWithWeapon(opened, id); };
   for (const WeaponInfo& weapon : *GameDataManager->WeaponInfos) {
     const int evolved = EvolutionOf(weapon);
-    if (evolved <= 0 || !opened.weapons.contains(weapon.ID)) continue;
+    if (evolved <= 0 || !held(weapon.ID)) continue;
     std::vector<int> partners = weapon.WeaponIds.value_or(std::vector<int>());
     if (partners.size() < 2) partners = {weapon.MergeEquipId};
-    if (std::ranges::all_of(partners, [&](int id) { return opened.weapons.contains(id); })) {
-      opened.weapons.insert(evolved);
-    }
+    if (std::ranges::all_of(partners, held)) opened.weapons.insert(evolved);
   }
 }
 
@@ -531,6 +530,20 @@ Findings QuestFaults() {
         default:
           check.Add(where + ": " + key + ": a quest cannot grant that");
       }
+    }
+  }
+  return check.Take();
+}
+
+Findings EasyHardLevels() {
+  Collector check;
+  const auto& maps = *GameDataManager->BigMapInfos;
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    const MapHyper* hard = maps[i].Hyper(1);
+    // The normal level has no record: its factors are all 1.
+    if (hard && hard->EnemyHealth <= 1 && hard->EnemySpeed <= 1 && hard->EnemyMinimumMul <= 1) {
+      check.Add(RowName("Datas/BigMapData", i, maps[i].Name(), maps[i].Id) +
+                ": Hypers[0]: the hard level is no harder than the normal one");
     }
   }
   return check.Take();

@@ -50,6 +50,20 @@ TEST_F(ContentCheckTest, TheQuestsWaitForABattleAndGrantWhatTheyCan) {
   EXPECT_THAT(ContentCheck::QuestFaults(), IsEmpty());
 }
 
+TEST_F(ContentCheckTest, EveryHardLevelIsHarder) {
+  EXPECT_THAT(ContentCheck::EasyHardLevels(), IsEmpty());
+  // A table that lists the normal level first makes the hard level a copy of it.
+  nlohmann::ordered_json maps = ShippedTable("Datas/BigMapData");
+  maps[0]["Hypers"].insert(
+      maps[0]["Hypers"].begin(),
+      nlohmann::ordered_json::parse(R"({"EnemySpeed": 1, "EnemyHealth": 1, "EnemyMinimumMul": 1})"));
+  RelaunchWithTable("Datas/BigMapData", maps);
+  EXPECT_THAT(
+      ContentCheck::EasyHardLevels(),
+      testing::ElementsAre("Datas/BigMapData.json: [0] 竹林幽径 (10001): Hypers[0]: the hard level is no "
+                           "harder than the normal one"));
+}
+
 TEST_F(ContentCheckTest, EverythingLockedCanBeWon) { EXPECT_THAT(ContentCheck::Unreachable(), IsEmpty()); }
 
 TEST_F(ContentCheckTest, APickUpWithoutTemplateOrIconIsNamedByRowAndPath) {
