@@ -322,6 +322,16 @@ bool SoulWithWeapon(const Opened& opened, int weaponId) {
   });
 }
 
+/// How many different weapons, not equipment, a hero can hold at best.
+int HeldWeaponKinds(const Opened& opened) {
+  int count = 0;
+  for (const WeaponInfo& weapon : *GameDataManager->WeaponInfos) {
+    const bool held = opened.weapons.contains(weapon.ID) || SoulWithWeapon(opened, weapon.ID);
+    count += held && weapon.weaponType == WeaponType::Weapon;
+  }
+  return count;
+}
+
 /// The maps a quest's battle must be fought on, from its map and hard conditions; none names any map.
 std::set<int> BattleMaps(const QuestsStaticData& quest) {
   std::set<int> maps;
@@ -361,7 +371,7 @@ bool CanMeet(const QuestConditionInfo& condition, const Opened& opened, const st
              condition.Count <= weapon->second->GetMaxLevel();
     }
     case CompleteType::WeaponCount:
-      return condition.Count <= kWeaponSlots;
+      return condition.Count <= std::min(kWeaponSlots, HeldWeaponKinds(opened));
     case CompleteType::Pick:
     case CompleteType::TotalPick:
       return id == -1 || GameDataManager->GetPropInfo(id);
@@ -531,6 +541,41 @@ Findings QuestFaults() {
           check.Add(where + ": " + key + ": a quest cannot grant that");
       }
     }
+  }
+  return check.Take();
+}
+
+Findings SharedPictures() {
+  Collector check;
+  std::map<std::string, std::string> owners;  // A picture's text, and the first row that shows it.
+  const auto claim = [&](const std::string& where, const std::string& key, const std::string& path) {
+    const std::optional<ResourceFile> file = Resources::Locate(path, Sprite::kExtension);
+    if (!file) return;
+    const auto [owner, isNew] = owners.try_emplace(file->Read(), where);
+    if (!isNew) check.Add(fmt::format("{}: {}: the same picture as {}", where, key, owner->second));
+  };
+  const auto& weapons = *GameDataManager->WeaponInfos;
+  for (std::size_t i = 0; i < weapons.size(); ++i) {
+    claim(RowName("Datas/Weapons", i, weapons[i].name, weapons[i].ID), "icon",
+          std::string(Texts::WeaponIconDirPath) + IdText(weapons[i].ID));
+  }
+  const auto& props = *GameDataManager->PropInfos;
+  for (std::size_t i = 0; i < props.size(); ++i) {
+    claim(RowName("Datas/Props", i, props[i].Name, props[i].Id), "icon",
+          std::string(Texts::PropIconDirPath) + IdText(props[i].Id));
+  }
+  const auto& maps = *GameDataManager->BigMapInfos;
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    claim(RowName("Datas/BigMapData", i, maps[i].Name(), maps[i].Id), "MapIconPath", maps[i].MapIconPath);
+  }
+  // Of the actors that the waves bring; the fallback may wear anyone's body.
+  std::map<std::string, std::string> bodies;
+  const auto& troops = *GameDataManager->TroopInfos;
+  for (std::size_t i = 0; i < troops.size(); ++i) {
+    if (MapsWithActor(troops[i].Id).empty()) continue;
+    const std::string where = RowName("Datas/Actors", i, troops[i].Name, troops[i].Id);
+    const auto [owner, isNew] = bodies.try_emplace(troops[i].Prefab, where);
+    if (!isNew) check.Add(fmt::format("{}: Prefab: the same body as {}", where, owner->second));
   }
   return check.Take();
 }

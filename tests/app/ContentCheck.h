@@ -21,6 +21,8 @@ Findings MissingCharacters();
 /// Quests that could finish before any battle, wait on a statistic that nothing reports, grant nothing, or
 /// open a hard level before its map.
 Findings QuestFaults();
+/// Weapons, pick-ups and maps that show the same picture as another, and enemies with the same body.
+Findings SharedPictures();
 /// Maps whose hard level, the first of `Hypers`, brings enemies no stronger, faster or more numerous.
 Findings EasyHardLevels();
 /// Souls, weapons, equipment, maps and hard levels that no quest, evolution or start rule opens.

@@ -50,6 +50,19 @@ TEST_F(ContentCheckTest, TheQuestsWaitForABattleAndGrantWhatTheyCan) {
   EXPECT_THAT(ContentCheck::QuestFaults(), IsEmpty());
 }
 
+TEST_F(ContentCheckTest, EveryWeaponPickUpMapAndEnemyHasAPictureOfItsOwn) {
+  EXPECT_THAT(ContentCheck::SharedPictures(), IsEmpty());
+  nlohmann::ordered_json props = ShippedTable("Datas/Props");
+  props.push_back(
+      {{"Id", 899}, {"Name", "铜钱二"}, {"Action", "Coin"}, {"Params", {1}}, {"Prefab", "CopperCoins"}});
+  RelaunchWithTable("Datas/Props", props);
+  WriteContent("UISprites/PropIcons/899.svg", Resources::Require("UISprites/PropIcons/803", ".svg").Read());
+  EXPECT_THAT(
+      ContentCheck::SharedPictures(),
+      testing::ElementsAre("Datas/Props.json: [" + std::to_string(props.size() - 1) +
+                           "] 铜钱二 (899): icon: the same picture as Datas/Props.json: [3] 铜钱 (803)"));
+}
+
 TEST_F(ContentCheckTest, EveryHardLevelIsHarder) {
   EXPECT_THAT(ContentCheck::EasyHardLevels(), IsEmpty());
   // A table that lists the normal level first makes the hard level a copy of it.
