@@ -16,6 +16,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -26,8 +27,13 @@ namespace {
 
 /// Folders of JSON that is not a template: tables, settings and scenes.
 constexpr std::array<std::string_view, 3> kNotTemplates{"Datas/", "Settings/", "Scenes/"};
-/// A literal in the code that names something to play or to show.
-const std::regex kPlayedPath(R"(^(Audio|Effects)/[^"]*[^/]$)");
+/// A literal in the code that names a sound, a template or a picture. The folder "UIAssets" holds nothing:
+/// only constants that no code reads name it.
+const std::regex kNamedPath(
+    R"(^(Audio|Effects|ScenePrefabs|UIPrefab|UI|UISprites|UIAssetsNew|Props|Avatars|Weapons|Bullets|Grounds)/[^{]*[^/]$)");
+/// What such a path may name, besides a template.
+constexpr std::array<std::string_view, 3> kNamedKinds{AudioClip::kExtension, Sprite::kExtension,
+                                                      Material::kExtension};
 
 std::string IdText(int id) { return std::to_string(id); }
 
@@ -115,17 +121,18 @@ void CheckRewards(Collector& check) {
 
 void CheckCodePaths(Collector& check) {
   for (const SourceLiteral& literal : GameLiterals()) {
-    if (!std::regex_match(literal.text, kPlayedPath)) continue;
+    if (!std::regex_match(literal.text, kNamedPath)) continue;
     const std::string where = fmt::format("{}:{}", literal.file, literal.line);
-    if (literal.text.starts_with("Audio/")) {
-      check.Resource(where, "sound", literal.text, AudioClip::kExtension);
+    const bool named = std::ranges::any_of(kNamedKinds, [&](std::string_view extension) {
+      return Resources::Locate(literal.text, extension).has_value();
+    });
+    if (named) continue;
+    if (Resources::Locate(literal.text, kTemplateExtension)) {
+      check.Template(where, "path", literal.text);
     } else {
-      check.Template(where, "effect", literal.text);
+      check.Add(fmt::format("{}: there is no sound, template or picture {}", where, literal.text));
     }
   }
-  check.Sprite("Texts", "CoinSpritePath", std::string(Texts::CoinSpritePath));
-  check.Sprite("Texts", "MoneyCoinPath", std::string(Texts::MoneyCoinPath));
-  check.Resource("Texts", "GrayUIMatPath", std::string(Texts::GrayUIMatPath), Material::kExtension);
 }
 
 }  // namespace
