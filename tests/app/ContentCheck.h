@@ -25,7 +25,8 @@ Findings QuestFaults();
 Findings SharedPictures();
 /// Maps whose hard level, the first of `Hypers`, brings enemies no stronger, faster or more numerous.
 Findings EasyHardLevels();
-/// Souls, weapons, equipment, maps and hard levels that no quest, evolution or start rule opens.
+/// Quests that no player can finish, and souls, weapons, equipment, maps and hard levels that no quest,
+/// evolution or start rule opens.
 Findings Unreachable();
 
 }  // namespace drevomil::ContentCheck

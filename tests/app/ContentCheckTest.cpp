@@ -155,11 +155,13 @@ TEST_F(ContentCheckTest, WhatOnlyAnImpossibleQuestGrantsIsUnreachable) {
   };
   RelaunchWithTable("Datas/QuestsStaticData", quests);
   const ContentCheck::Findings findings = ContentCheck::Unreachable();
-  EXPECT_THAT(findings, AllOf(Contains(HasSubstr("Datas/Weapons.json: [3] 冰针 (103): nothing unlocks it")),
+  EXPECT_THAT(findings, AllOf(Contains(HasSubstr("(2): no player can finish it")),
+                              Contains(HasSubstr("Datas/Weapons.json: [3] 冰针 (103): nothing unlocks it")),
                               Contains(HasSubstr("(10003): nothing unlocks the map")),
                               Contains(HasSubstr("冰仙子 (305): nothing unlocks it")),
                               Contains(HasSubstr("(10002): nothing unlocks its hard level"))));
   EXPECT_THAT(findings, testing::Not(Contains(HasSubstr("(10002): nothing unlocks the map"))));
+  EXPECT_THAT(findings, testing::Not(Contains(HasSubstr("(1): no player can finish it"))));
   // The flying sword's evolution needs only what is open from the start.
   EXPECT_THAT(findings, testing::Not(Contains(HasSubstr("万剑归宗"))));
 }

@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "app/ContentCheckParts.h"
 #include "data/GameDataManager.h"
@@ -144,22 +146,50 @@ Opened StartOfPlay() {
   return opened;
 }
 
+struct Progress {
+  Opened opened;
+  std::set<int> finished;  ///< Quest ids.
+};
+
 /// Finishes quests until no more can be, as a player would.
-Opened Play() {
+Progress Play() {
   const std::set<CompleteType> reported = ReportedKinds();
-  Opened opened = StartOfPlay();
-  std::set<int> finished;
-  for (bool progress = true; progress;) {
-    progress = false;
-    Evolve(opened);
+  Progress progress{.opened = StartOfPlay()};
+  for (bool more = true; more;) {
+    more = false;
+    Evolve(progress.opened);
     for (const QuestsStaticData& quest : *GameDataManager->QuestsStaticDatas) {
-      if (finished.contains(quest.Id) || !CanFinish(quest, opened, reported)) continue;
-      finished.insert(quest.Id);
-      for (const QuestRewardInfo& reward : quest.Rewards) Grant(reward, opened);
-      progress = true;
+      if (progress.finished.contains(quest.Id) || !CanFinish(quest, progress.opened, reported)) continue;
+      progress.finished.insert(quest.Id);
+      for (const QuestRewardInfo& reward : quest.Rewards) Grant(reward, progress.opened);
+      more = true;
     }
   }
-  return opened;
+  return progress;
+}
+
+/// What is wrong with a quest's reward, or nothing. `maps` are those that the quest's battle is fought on.
+std::optional<std::string> RewardFault(const QuestRewardInfo& reward, const std::set<int>& maps) {
+  switch (reward.Type) {
+    case RewardType::Coin:
+      if (reward.Count <= 0) return fmt::format("{} coins", reward.Count);
+      return std::nullopt;
+    case RewardType::Weapon:
+      if (!GameDataManager->WeaponInfoDict.contains(reward.Id)) return "no such weapon";
+      return std::nullopt;
+    case RewardType::DefaultWeapon:
+      if (!SoulOf(reward.Id)) return "no soul starts with that weapon";
+      return std::nullopt;
+    case RewardType::Map:
+      if (!GameDataManager->GetMapInfo(reward.Id)) return "no such map";
+      return std::nullopt;
+    case RewardType::Hard:
+      if (!GameDataManager->GetMapInfo(reward.Id)) return "no such map";
+      if (!maps.contains(reward.Id)) return "it needs a battle on that map, so that the map comes first";
+      return std::nullopt;
+    default:
+      return "a quest cannot grant that";
+  }
 }
 
 }  // namespace
@@ -181,30 +211,8 @@ Findings QuestFaults() {
     if (quest.Rewards.empty()) check.Add(where + ": Rewards: it has no reward");
     const std::set<int> maps = BattleMaps(quest);
     for (const QuestRewardInfo& reward : quest.Rewards) {
-      const std::string key = fmt::format("Rewards {} {}", TableEnumName(reward.Type), reward.Id);
-      switch (reward.Type) {
-        case RewardType::Coin:
-          if (reward.Count <= 0) check.Add(fmt::format("{}: {}: {} coins", where, key, reward.Count));
-          break;
-        case RewardType::Weapon:
-          if (!GameDataManager->WeaponInfoDict.contains(reward.Id))
-            check.Add(where + ": " + key + ": no such weapon");
-          break;
-        case RewardType::DefaultWeapon:
-          if (!SoulOf(reward.Id)) check.Add(where + ": " + key + ": no soul starts with that weapon");
-          break;
-        case RewardType::Map:
-          if (!GameDataManager->GetMapInfo(reward.Id)) check.Add(where + ": " + key + ": no such map");
-          break;
-        case RewardType::Hard:
-          if (!GameDataManager->GetMapInfo(reward.Id)) {
-            check.Add(where + ": " + key + ": no such map");
-          } else if (!maps.contains(reward.Id)) {
-            check.Add(where + ": " + key + ": it needs a battle on that map, so that the map comes first");
-          }
-          break;
-        default:
-          check.Add(where + ": " + key + ": a quest cannot grant that");
+      if (const std::optional<std::string> fault = RewardFault(reward, maps)) {
+        check.Add(fmt::format("{}: Rewards {} {}: {}", where, TableEnumName(reward.Type), reward.Id, *fault));
       }
     }
   }
@@ -213,7 +221,15 @@ Findings QuestFaults() {
 
 Findings Unreachable() {
   Collector check;
-  const Opened opened = Play();
+  const Progress progress = Play();
+  const Opened& opened = progress.opened;
+  const auto& quests = *GameDataManager->QuestsStaticDatas;
+  for (std::size_t i = 0; i < quests.size(); ++i) {
+    if (!progress.finished.contains(quests[i].Id)) {
+      check.Add(RowName("Datas/QuestsStaticData", i, quests[i].Desc, quests[i].Id) +
+                ": no player can finish it");
+    }
+  }
   const auto& souls = *GameDataManager->SoulInfos;
   for (std::size_t i = 0; i < souls.size(); ++i) {
     if (!souls[i].NoShowInLib && !opened.souls.contains(souls[i].addEvolvedWeapon)) {
