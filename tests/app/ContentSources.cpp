@@ -81,10 +81,14 @@ std::vector<SourceLiteral> GameLiterals() {
 std::set<CompleteType> ReportedKinds() {
   std::set<CompleteType> kinds;
   for (const std::filesystem::path& file : SourceFiles()) {
-    const std::string text = ReadFile(file);
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), kReport);
-         match != std::sregex_iterator(); ++match) {
-      if (const auto kind = TableEnumByName<CompleteType>((*match)[1].str())) kinds.insert(*kind);
+    std::istringstream lines(ReadFile(file));
+    std::string line;
+    while (std::getline(lines, line)) {
+      // An example in a comment reports nothing.
+      const std::string code = line.substr(0, line.find("//"));
+      std::smatch match;
+      if (!std::regex_search(code, match, kReport)) continue;
+      if (const auto kind = TableEnumByName<CompleteType>(match[1].str())) kinds.insert(*kind);
     }
   }
   return kinds;
