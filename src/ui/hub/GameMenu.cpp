@@ -8,6 +8,7 @@
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
 #include "data/Texts.h"
+#include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/Time.h"
 #include "engine/assets/Schema.h"
@@ -242,6 +243,11 @@ void GameMenu::OnRefreshMainMenu(bool /*gotoNextBattle*/) {
   if (state != GameState::Ready) return;
   GuideManager->OnGuideEvent(GuideEvent::OnRefreshMainPanel);
   mainUI->RefreshMainUI();
+}
+
+void GameMenu::DoBackToMain(std::string_view result, bool gotoNextBattle) {
+  Log::Info("Back to the main menu after a battle: {}{}", result,
+            gotoNextBattle ? ", then the next one" : "");
 }
 
 void GameMenu::OnPanelOpen(Ref<SceneObject> panel) {

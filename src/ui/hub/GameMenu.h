@@ -55,6 +55,8 @@ class GameMenu : public Component {
 
   void UpdateRedDot();
   void OnRefreshMainMenu(bool gotoNextBattle);
+  /// Leaves the battle for the main menu; `result` is "success", "fail" or "uncompleted".
+  void DoBackToMain(std::string_view result, bool gotoNextBattle);
   void UpdateChallengeState();
   /// Hides the previous top of the stack and shows the panel on top.
   void OnPanelOpen(Ref<SceneObject> panel);
