@@ -245,7 +245,7 @@ void BattleHUDPanel::SpawnHitTip(const Vector3& worldPos, int nubmer) {
   const Ref<SceneObject> tip = GamePoolManager::instance->Spawn(HitTipTemplate, worldPos, kNoRotation);
   tip->SetActive(true);
   tip->SetLocalScale(kOne);
-  tip->GetComponent<HurtRenderer>()->DrawHurtNumber(std::max(0, nubmer));
+  tip->GetComponent<HurtRenderer>()->DrawHurtNumber(nubmer);
   Tween::LocalMoveY(tip, tip->LocalPosition().y + kHitTipRise, kHitTipRiseTime);
   const auto alphaTo = [tip](float alpha, float seconds) {
     return Tween::To<float>(

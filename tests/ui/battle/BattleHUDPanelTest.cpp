@@ -7,6 +7,7 @@
 #include "core/EventDispatcher.h"
 #include "core/GameEventManager.h"
 #include "core/GamePoolManager.h"
+#include "core/audio/AudioController.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
 #include "data/Texts.h"
@@ -244,9 +245,14 @@ TEST_F(BattleHUDPanelTest, EachQuitTypeLeavesTheBattleItsOwnWay) {
     bool fromResult;
     bool timeOver;
   };
-  const Case cases[] = {{1, "OnSucceed level=0 map=10001", true, true},
-                        {2, "OnFailed level=0 map=10001", true, false},
-                        {5, nullptr, false, false}};
+  // An unknown type only taps.
+  const auto tapped = [] {
+    return AudioController::Instance()->AudioDictionary.contains(Texts::SoundPathBtnNormal);
+  };
+  ASSERT_FALSE(tapped());
+  const Case cases[] = {{5, nullptr, false, false},
+                        {1, "OnSucceed level=0 map=10001", true, true},
+                        {2, "OnFailed level=0 map=10001", true, false}};
   for (const Case& c : cases) {
     analytics.clear();
     GameDataManager->IsFromBattleResult = false;
@@ -257,8 +263,10 @@ TEST_F(BattleHUDPanelTest, EachQuitTypeLeavesTheBattleItsOwnWay) {
     EXPECT_EQ(GameDataManager->IsFromBattleResult, c.fromResult) << c.quitType;
     EXPECT_EQ(UserData->AccumulativeBattleTimeOver, c.timeOver) << c.quitType;
     EXPECT_FALSE(Display()->winPanel->Object().IsActiveSelf()) << c.quitType;
+    EXPECT_TRUE(tapped()) << c.quitType;
   }
   // The pause panel's quit button is the player's own quit: the report first, nothing logged yet.
+  analytics.clear();
   Display()->OnClickPauseBattle();
   finger.Tap("BackPanel/Frame/Body/Buttons/Quit");
   EXPECT_TRUE(Display()->winPanel->Object().IsActiveSelf());
