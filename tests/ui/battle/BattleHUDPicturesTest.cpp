@@ -17,6 +17,7 @@ using BattleHUDPicturesTest = PicturesOf<BattleHUDTest>;
 
 TEST_P(BattleHUDPicturesTest, DrawsTheDisplayOverABattle) {
   EnterBattle();
+  for (const int id : {101, 102, 151, 201, 203}) Hero()->EquipWeapon(id);
   Advance(6);
   const Vector3 hero = Hero()->FeetPosition();
   world->DoDropProp(hero + Vector3(30, 0, -4), *GameDataManager->GetPropInfo(1002), true, nullptr);
