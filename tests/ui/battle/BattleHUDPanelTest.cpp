@@ -107,6 +107,37 @@ TEST_F(BattleHUDPanelTest, ALevelUpClosesThePausePanelAndPausesForTheRewards) {
   }
 }
 
+TEST_F(BattleHUDPanelTest, TheHerosLevelUpHoldsTheBattleUntilTheRewardPanelCloses) {
+  Hero()->CheckLevelUp(300);
+  EXPECT_EQ(Display()->textLevel->GetText(), "第2级");
+  EXPECT_EQ(Display()->textLevelUpInfo->GetText(), "50/750");
+  EXPECT_TRUE(Display()->battleRewardPanel->Object().IsActiveSelf());
+  EXPECT_TRUE(Paused());
+  // The recipes wait while the level-up is being settled.
+  Display()->ShowSuperWeaponPanel();
+  EXPECT_FALSE(Menu()->SuperWeaponPanel->IsActiveSelf());
+
+  GameLauncher::Instance().GameResume();
+  Advance(0.5f);
+  EXPECT_FALSE(Hero()->IsLevelUpChecking);
+  EXPECT_EQ(Time::Scale(), 1);
+  finger.Tap("BattleHUD/Bars/Recipes");
+  EXPECT_TRUE(Menu()->SuperWeaponPanel->IsActiveSelf());
+  EXPECT_TRUE(Paused());
+  finger.Tap("SuperWeaponPanel/Frame/Close");
+  EXPECT_FALSE(GameLauncher::Instance().IsGamePaused());
+}
+
+TEST_F(BattleHUDPanelTest, AReleaseOnTheBattleViewPlacesATroopOnlyBeforeTheBattleStarts) {
+  std::vector<Vector2> placed;
+  GameEventManager::AddEventListener(GameEvents::PlaceTroop, [&placed](Vector2 at) { placed.push_back(at); });
+  GameEventManager::TriggerEvent(GameEvents::PressRelease, Vector2(10, 20));
+  EXPECT_TRUE(placed.empty());
+  world->IsBattleStarted = false;
+  GameEventManager::TriggerEvent(GameEvents::PressRelease, Vector2(10, 20));
+  EXPECT_EQ(placed, std::vector<Vector2>{Vector2(10, 20)});
+}
+
 TEST_F(BattleHUDPanelTest, AChestOrADeathClosesThePausePanelFirst) {
   const std::pair<const char*, std::function<Ref<SceneObject>()>> openers[] = {
       {"chest",
