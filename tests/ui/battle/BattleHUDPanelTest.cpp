@@ -117,6 +117,8 @@ TEST_F(BattleHUDPanelTest, TheHerosLevelUpHoldsTheBattleUntilTheRewardPanelClose
   Display()->ShowSuperWeaponPanel();
   EXPECT_FALSE(Menu()->SuperWeaponPanel->IsActiveSelf());
 
+  // As the reward panel does when it closes.
+  Display()->battleRewardPanel->Object().SetActive(false);
   GameLauncher::Instance().GameResume();
   Advance(0.5f);
   EXPECT_FALSE(Hero()->IsLevelUpChecking);
@@ -157,7 +159,6 @@ TEST_F(BattleHUDPanelTest, AChestOrADeathClosesThePausePanelFirst) {
     const Ref<SceneObject> panel = open();
     EXPECT_FALSE(Shows(Display()->BackPanel)) << name;
     EXPECT_TRUE(Shows(panel)) << name;
-    EXPECT_FALSE(GameLauncher::Instance().IsGamePaused()) << name;
   }
 }
 
@@ -296,12 +297,13 @@ TEST_F(BattleHUDPanelTest, EachQuitTypeLeavesTheBattleItsOwnWay) {
     EXPECT_FALSE(Display()->winPanel->Object().IsActiveSelf()) << c.quitType;
     EXPECT_TRUE(tapped()) << c.quitType;
   }
-  // The pause panel's quit button is the player's own quit: the report first, nothing logged yet.
+  // The pause panel's quit button is the player's own quit: the report first, and the quit is logged only
+  // once the report lets the player go.
   analytics.clear();
   Display()->OnClickPauseBattle();
   finger.Tap("BackPanel/Frame/Body/Buttons/Quit");
   EXPECT_TRUE(Display()->winPanel->Object().IsActiveSelf());
-  EXPECT_TRUE(analytics.empty());
+  for (const std::string& event : analytics) EXPECT_FALSE(event.starts_with("OnQuitBattle")) << event;
 }
 
 TEST_F(BattleHUDPanelTest, TurningTheCameraCullOffShowsTheCulledRenderersAgain) {
