@@ -4,7 +4,6 @@
 #include "profile/components/GuidePanel.h"
 #include "ui/battle/BattleUiComponents.h"
 #include "ui/battle/MenuBattlePort.h"
-#include "ui/battle/PropInViewPosTips.h"
 #include "ui/common/CenterOnChild.h"
 #include "ui/common/PassEvent.h"
 #include "ui/common/PlaceholderPanels.h"
@@ -64,12 +63,11 @@ class MenuProfilePort final : public IProfilePort {
 }  // namespace
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry
-      .Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner, EasyDiamondMove,
-           CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem, TipMessageController,
-           PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel, IgnoreTimeScale, IgnoreTimeScaleOnlyOne,
-           IgnoreTimeScaleImage, UIParticleScale, UIScaler, MaxLevelTroopTrialPanel, TroopUpgradeOverPanel,
-           UpgradeTroopPanel, CenterOnChild, PropInViewPosTips>();
+  registry.Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner,
+               EasyDiamondMove, CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
+               TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel, IgnoreTimeScale,
+               IgnoreTimeScaleOnlyOne, IgnoreTimeScaleImage, UIParticleScale, UIScaler,
+               MaxLevelTroopTrialPanel, TroopUpgradeOverPanel, UpgradeTroopPanel, CenterOnChild>();
   RegisterMetaComponents(registry);
   RegisterBattleUiComponents(registry);
 }

@@ -1,4 +1,5 @@
 // The battle display over a real battle entered from the menu scene.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/Agent.h"
@@ -20,6 +21,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "platform/GameLauncher.h"
+#include "profile/ProfilePort.h"
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
 #include "support/ui/BattleHUDTest.h"
@@ -282,15 +284,14 @@ TEST_F(BattleHUDPanelTest, EachQuitTypeLeavesTheBattleItsOwnWay) {
     return AudioController::Instance()->AudioDictionary.contains(Texts::SoundPathBtnNormal);
   };
   ASSERT_FALSE(tapped());
-  const Case cases[] = {{5, nullptr, false, false},
-                        {1, "OnSucceed level=0 map=10001", true, true},
-                        {2, "OnFailed level=0 map=10001", true, false}};
+  const std::string pairs = fmt::format(" level={} map=10001", ProfilePort->BattleUserLevel());
+  const Case cases[] = {{5, "", false, false}, {1, "OnSucceed", true, true}, {2, "OnFailed", true, false}};
   for (const Case& c : cases) {
     analytics.clear();
     GameDataManager->IsFromBattleResult = false;
     UserData->AccumulativeBattleTimeOver = false;
     Display()->OnClickBackToMain(c.quitType);
-    EXPECT_EQ(analytics, c.event ? std::vector<std::string>{c.event} : std::vector<std::string>())
+    EXPECT_EQ(analytics, *c.event ? std::vector<std::string>{c.event + pairs} : std::vector<std::string>())
         << c.quitType;
     EXPECT_EQ(GameDataManager->IsFromBattleResult, c.fromResult) << c.quitType;
     EXPECT_EQ(UserData->AccumulativeBattleTimeOver, c.timeOver) << c.quitType;
