@@ -41,7 +41,6 @@ void HeldVideos::Fail() {
 
 void MenuTest::Configure(EngineOptions& options) {
   ProfileCanvasTest::Configure(options);
-  // The battle display's templates carry the battle's components.
   RegisterBattleComponents(options.components);
   RegisterUiComponents(options.components);
 }
