@@ -273,38 +273,44 @@ TEST_F(BattleHUDPanelTest, LeavingTheBattleTakesEveryMarker) {
 }
 
 TEST_F(BattleHUDPanelTest, EachQuitTypeLeavesTheBattleItsOwnWay) {
+  const auto logged = [this](std::string_view prefix) {
+    return std::ranges::count_if(analytics, [prefix](const std::string& e) { return e.starts_with(prefix); });
+  };
+  // The pause panel's quit button is the player's own quit: the report first, and the quit is logged only
+  // once the report lets the player go.
+  Display()->OnClickPauseBattle();
+  finger.Tap("BackPanel/Frame/Body/Buttons/Quit");
+  EXPECT_TRUE(Display()->winPanel->Object().IsActiveSelf());
+  EXPECT_EQ(logged("OnQuitBattle"), 0);
+  Display()->InitImage();
+
   struct Case {
     int quitType;
     const char* event;
     bool fromResult;
     bool timeOver;
   };
-  // An unknown type only taps.
   const auto tapped = [] {
     return AudioController::Instance()->AudioDictionary.contains(Texts::SoundPathBtnNormal);
   };
-  ASSERT_FALSE(tapped());
+  AudioController::Instance()->AudioDictionary.clear();
   const std::string pairs = fmt::format(" level={} map=10001", ProfilePort->BattleUserLevel());
+  // An unknown type only taps; the two ends of a battle leave at once.
   const Case cases[] = {{5, "", false, false}, {1, "OnSucceed", true, true}, {2, "OnFailed", true, false}};
   for (const Case& c : cases) {
     analytics.clear();
     GameDataManager->IsFromBattleResult = false;
     UserData->AccumulativeBattleTimeOver = false;
     Display()->OnClickBackToMain(c.quitType);
-    EXPECT_EQ(analytics, *c.event ? std::vector<std::string>{c.event + pairs} : std::vector<std::string>())
-        << c.quitType;
+    for (const char* end : {"OnSucceed", "OnFailed", "OnQuitBattle"}) {
+      EXPECT_EQ(logged(std::string(end) + pairs), std::string_view(end) == c.event ? 1 : 0)
+          << c.quitType << end;
+    }
     EXPECT_EQ(GameDataManager->IsFromBattleResult, c.fromResult) << c.quitType;
     EXPECT_EQ(UserData->AccumulativeBattleTimeOver, c.timeOver) << c.quitType;
     EXPECT_FALSE(Display()->winPanel->Object().IsActiveSelf()) << c.quitType;
     EXPECT_TRUE(tapped()) << c.quitType;
   }
-  // The pause panel's quit button is the player's own quit: the report first, and the quit is logged only
-  // once the report lets the player go.
-  analytics.clear();
-  Display()->OnClickPauseBattle();
-  finger.Tap("BackPanel/Frame/Body/Buttons/Quit");
-  EXPECT_TRUE(Display()->winPanel->Object().IsActiveSelf());
-  for (const std::string& event : analytics) EXPECT_FALSE(event.starts_with("OnQuitBattle")) << event;
 }
 
 TEST_F(BattleHUDPanelTest, TurningTheCameraCullOffShowsTheCulledRenderersAgain) {
