@@ -32,8 +32,11 @@ void BattleHUDTest::EnterBattle(int mapId) {
     Menu()->Object().Find(screen)->SetActive(false);
   world->NewPlay(nullptr);
   ASSERT_TRUE(world->Play(map, map.Hyper(1)));
-  Display()->Object().SetActive(true);
-  Display()->OnPlay();
+  // The hub shows the display and starts the battle once the hero is in; where it has not, as it would.
+  if (!world->IsBattleStarted) {
+    Display()->Object().SetActive(true);
+    Display()->OnPlay();
+  }
   Step();
 }
 

@@ -294,6 +294,8 @@ TEST_F(BattleHUDPanelTest, EachQuitTypeLeavesTheBattleItsOwnWay) {
     return AudioController::Instance()->AudioDictionary.contains(Texts::SoundPathBtnNormal);
   };
   AudioController::Instance()->AudioDictionary.clear();
+  // The hub takes a way back only from a battle, so the flags stay for the test to read.
+  Menu()->state = GameState::Ready;
   const std::string pairs = fmt::format(" level={} map=10001", ProfilePort->BattleUserLevel());
   // An unknown type only taps; the two ends of a battle leave at once.
   const Case cases[] = {{5, "", false, false}, {1, "OnSucceed", true, true}, {2, "OnFailed", true, false}};
