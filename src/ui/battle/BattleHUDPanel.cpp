@@ -44,7 +44,7 @@ constexpr int kMinutesPerHour = 60;
 
 Ref<GameWorld> World() { return GameWorld::Instance(); }
 
-/// The analytics pairs of a battle's end: the hero's level and the hub's map.
+/// A battle's end, with the hero's level and the hub's map.
 void LogBattleEnd(std::string_view event) {
   const Ref<GameMenu> menu = GameMenu::Instance();
   const int map = menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
@@ -68,7 +68,8 @@ std::string SlotLabel(const WeaponInfo& info) {
   return std::string(Texts::String_MaxLevel());
 }
 
-/// The opacity of every renderer of a damage number: its digits and its plate.
+/// A damage number's opacity, read off its first renderer; `SetAlpha` gives one to all of them, the digits
+/// and the plate.
 float AlphaOf(SceneObject& tip) {
   const Ref<Renderer> first = tip.GetComponentInChildren<Renderer>(Search::All);
   return first ? first->color.a : 1;
