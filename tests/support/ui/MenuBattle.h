@@ -59,7 +59,7 @@ class MenuBattle : public MenuFixture {
     world->NewPlay(nullptr);
     ASSERT_TRUE(world->Play(map, map.Hyper(1)));
     this->Step();
-    world->StartBattle();
+    if (!world->IsBattleStarted) world->StartBattle();
     this->Step();
     hero = world->CurrentPlayer;
     ASSERT_TRUE(hero);
