@@ -24,7 +24,7 @@
 #include "profile/ProfilePort.h"
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
-#include "support/ui/BattleHUDTest.h"
+#include "support/ui/MenuBattle.h"
 #include "ui/battle/BattleRewardPanel.h"
 #include "ui/battle/ChestPanel.h"
 #include "ui/battle/PropInViewPosTips.h"
@@ -34,11 +34,11 @@
 namespace drevomil {
 namespace {
 
-class BattleHUDPanelTest : public BattleHUDTest {
+class BattleHUDPanelTest : public MenuBattle<MenuTest> {
  protected:
   void SetUp() override {
-    BattleHUDTest::SetUp();
-    EnterBattle();
+    MenuBattle::SetUp();
+    StartBattle();
   }
 
   bool Paused() const { return GameLauncher::Instance().IsGamePaused() && Time::Scale() == 0; }

@@ -4,7 +4,7 @@
 
 #include "battle/Agent.h"
 #include "data/GameDataManager.h"
-#include "support/ui/BattleHUDTest.h"
+#include "support/ui/MenuBattle.h"
 #include "support/ui/MenuPictures.h"
 
 namespace drevomil {
@@ -13,10 +13,10 @@ namespace {
 /// Few frames, so that the damage numbers are still up.
 constexpr int kFramesBeforeShot = 2;
 
-using BattleHUDPicturesTest = PicturesOf<BattleHUDTest>;
+using BattleHUDPicturesTest = PicturesOf<MenuBattle<MenuTest>>;
 
 TEST_P(BattleHUDPicturesTest, DrawsTheDisplayOverABattle) {
-  EnterBattle();
+  StartBattle();
   for (const int id : {101, 102, 151, 201, 203}) Hero()->EquipWeapon(id);
   Advance(6);
   const Vector3 hero = Hero()->FeetPosition();
