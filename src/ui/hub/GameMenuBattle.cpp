@@ -81,7 +81,7 @@ void GameMenu::OnMapChosen(Ref<MapItem> item, int level) {
 
 void GameMenu::Play() {
   Log::Info("Start Play");
-  if (!CurrentBigMapInfo || IsSceneLoading) return;
+  if (!CurrentBigMapInfo || IsSceneLoading || state != GameState::Ready) return;
   ReleaseMainUI();
   UserData->LastPlayMapId = CurrentBigMapInfo->Id;
   if (Ref<GameWorld> world = GameWorld::Instance()) world->NewPlay(nullptr);
