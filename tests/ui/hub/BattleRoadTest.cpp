@@ -33,6 +33,8 @@ class BattleRoadTest : public BattleMenuTest {
     finger.Tap("MainScreen/Start");
     finger.Tap("RolePanel/Activated/Use");
   }
+  /// Steps until the battle has lasted that many seconds of engine time.
+  void AdvanceBattleTo(float seconds) { Advance(seconds - (Time::Now() - Menu()->PlayStartTime)); }
   bool OverlayShown() { return Menu()->changeScenesLoading->Object().IsActiveInHierarchy(); }
   /// The analytics lines that begin with `name`.
   std::vector<std::string> Logged(std::string_view name) {
@@ -166,13 +168,27 @@ TEST_F(BattleRoadTest, EachQuitTypeLeavesWithItsResultAndAnUnknownOneStays) {
 
 TEST_F(BattleRoadTest, TheEndReportRoundsTheBattlesEngineTimeUp) {
   EnterBattle();
-  Advance(10.2f);
+  AdvanceBattleTo(10.2f);
   Leave(0);
   ASSERT_EQ(Logged("qz_end_play").size(), 1u);
   EXPECT_EQ(
       Logged("qz_end_play")[0],
       "qz_end_play ectype_type=休闲模式 ectype_id=10001 ectype_name=竹林幽径 result=uncompleted duration=11 "
       "passed=no lev=0 scene_id=10001 scene_lev=0");
+}
+
+TEST_F(BattleRoadTest, AWinCountsTheBattlesWholeSecondsAndPassesTheMap) {
+  EnterBattle();
+  AdvanceBattleTo(5.7f);
+  Menu()->ToWin();
+  EXPECT_EQ(Menu()->state, GameState::LevelUp);
+  EXPECT_EQ(Menu()->LevelPlaySeconds, 5);
+  EXPECT_EQ(UserData->LevelPassCountDic[10001], 1);
+  EXPECT_EQ(UserData->LevelPassTimeDic[10001], 5);
+  EXPECT_EQ(GameDataManager->LevelSucceedTimes, 1);
+  // A won battle is left like any other.
+  Menu()->DoBackToMain("success", false);
+  StepUntil([this] { return AtMainMenu(); });
 }
 
 TEST_F(BattleRoadTest, TheRetryWaitsForTheUnloadAndTakesTheSameMapAndLevelWithoutASoul) {
