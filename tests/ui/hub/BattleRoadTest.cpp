@@ -12,6 +12,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
+#include "platform/PlatformPort.h"
 #include "profile/ProfilePort.h"
 #include "profile/UserData.h"
 #include "support/ui/BattleMenuTest.h"
@@ -247,17 +248,21 @@ TEST_F(BattleRoadTest, AMapWithoutItsSceneLeadsBackToTheMainMenu) {
   EXPECT_FALSE(OverlayShown());
 }
 
-TEST_F(BattleRoadTest, TheProfileHearsTheHerosLevelAndCameraOnlyDuringABattle) {
+TEST_F(BattleRoadTest, TheLowerTiersHearTheBattleOnlyWhileItRuns) {
   OpenMenu();
   EXPECT_EQ(ProfilePort->BattleUserLevel(), 0);
   EXPECT_FALSE(ProfilePort->WorldToScreenPoint(Vector3(0)));
+  EXPECT_FALSE(PlatformPort->IsBattleRunning());
   EnterBattle();
+  EXPECT_TRUE(PlatformPort->IsBattleRunning());
+  EXPECT_EQ(PlatformPort->HubStateName(), "Playing");
   EXPECT_EQ(ProfilePort->BattleUserLevel(), World()->CurrentPlayer->StatsInfo.level);
   const std::optional<Vector2> hero = ProfilePort->WorldToScreenPoint(World()->CurrentPlayer->FeetPosition());
   ASSERT_TRUE(hero);
   EXPECT_NEAR(hero->x, 540, 1);
   Leave();
   EXPECT_EQ(ProfilePort->BattleUserLevel(), 0);
+  EXPECT_FALSE(PlatformPort->IsBattleRunning());
 }
 
 }  // namespace
