@@ -68,6 +68,20 @@ TEST_F(BattleRoadTest, TheStartButtonLeadsIntoABattleOnItsOwnSceneAndBack) {
   EXPECT_TRUE(Menu()->menuBackdrop->IsActiveInHierarchy());
 }
 
+TEST_F(BattleRoadTest, ASecondBattleLeavesNoMoreObjectsBehindThanTheFirst) {
+  const auto fight = [this] {
+    EnterBattle();
+    World()->StartBattle();
+    StepUntil([this] { return !World()->currentEnemies.empty(); });
+    Advance(3);
+    Leave();
+    Step(3);
+    return Scenes::ObjectCount();
+  };
+  const int afterFirst = fight();
+  EXPECT_EQ(fight(), afterFirst);
+}
+
 TEST_F(BattleRoadTest, OnlyTheCloseAfterTheLoadSwitchesToTheBattleAndTheOverlayGoesAMomentLater) {
   OpenMapChoice();
   finger.Tap(Ref<SceneObject>(&Card(0, 0)->Object()));
