@@ -175,12 +175,16 @@ void GameMenu::GoToPlay() {
   Initialize();
 }
 
-void GameMenu::ZeroTallies() {
+void GameMenu::ResetLevelCaches() {
   LevelCacheNormalKillCount = 0;
   LevelCacheHeadKillCount = 0;
   Wallet->LevelCacheNormalKillCoin = 0;
   Wallet->LevelCacheHeadKillCoin = 0;
   Wallet->LevelCacheDiamond = 0;
+}
+
+void GameMenu::ZeroTallies() {
+  ResetLevelCaches();
   LevelPlaySeconds = 0;
   LevelADReliveCount = 0;
   WaveCacheCoin = 0;
