@@ -5,6 +5,7 @@
 
 #include "battle/Agent.h"
 #include "battle/GameWorld.h"
+#include "combat/ShakeManager.h"
 #include "data/GameDataManager.h"
 #include "engine/Calendar.h"
 #include "engine/Time.h"
@@ -260,6 +261,20 @@ TEST_F(BattleRoadTest, AMapWithoutItsSceneLeadsBackToTheMainMenu) {
   ExpectError("NoSuchBattle");
   StepUntil([this] { return AtMainMenu(); });
   EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(BattleRoadTest, TheHubPlaysTheBattlesHapticRequestsAtItsFlush) {
+  struct Recording : IHaptics {
+    void Impact(ShakeType strength) override { impacts.push_back(strength); }
+    std::vector<ShakeType> impacts;
+  };
+  const Recording& haptics = Haptics.Install<Recording>();
+  UserData->EnableShake = true;
+  EnterBattle();
+  ShakeManager::LightShake();
+  ShakeManager::HeavyShake();
+  Advance(ShakeManager::ShakeMinInterval + 0.05f);
+  EXPECT_EQ(haptics.impacts, std::vector<ShakeType>{ShakeType::Heavy});
 }
 
 TEST_F(BattleRoadTest, TheLowerTiersHearTheBattleOnlyWhileItRuns) {
