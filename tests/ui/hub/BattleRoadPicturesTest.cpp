@@ -1,5 +1,5 @@
-// Draws the scene-change overlay and the battle behind the menu in both orientations. With DREVOMIL_SHOTS
-// naming a folder, the pictures are saved there to be looked at.
+// Draws the scene-change overlay, the battle behind the menu and its stick in both orientations. With
+// DREVOMIL_SHOTS naming a folder, the pictures are saved there to be looked at.
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scenes.h"
@@ -30,6 +30,12 @@ TEST_P(BattleRoadPicturesTest, DrawsTheOverlayAndTheBattleBehindTheMenu) {
       AdvanceUntil([this] { return Menu()->state == GameState::Playing && !Menu()->IsSceneLoading; }));
   Advance(3);
   Shoot("battle");
+  // The stick where the finger landed, its knob pushed to the right.
+  const Vector2 at(GetParam().x * 0.6f, GetParam().y * 0.3f);
+  finger.Press(at);
+  finger.MoveTo(at + Vector2(60, 10));
+  Shoot("steering");
+  finger.Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BattleRoadPicturesTest,

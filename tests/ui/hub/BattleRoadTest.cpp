@@ -6,6 +6,7 @@
 #include "battle/Agent.h"
 #include "battle/GameWorld.h"
 #include "combat/ShakeManager.h"
+#include "combat/TouchJoystickParent.h"
 #include "data/GameDataManager.h"
 #include "engine/Calendar.h"
 #include "engine/Time.h"
@@ -67,6 +68,20 @@ TEST_F(BattleRoadTest, TheStartButtonLeadsIntoABattleOnItsOwnSceneAndBack) {
   EXPECT_FALSE(World()->CurrentPlayer);
   EXPECT_FALSE(Menu()->battleHUDPanel->Object().IsActiveInHierarchy());
   EXPECT_TRUE(Menu()->menuBackdrop->IsActiveInHierarchy());
+}
+
+TEST_F(BattleRoadTest, TheBattlesStickSteersTheHeroAndGoesWithTheScene) {
+  EnterBattle();
+  World()->StartBattle();
+  const Vector3 start = World()->CurrentPlayer->FeetPosition();
+  // Anywhere below the display's bars; up the screen is forward.
+  finger.Press(Vector2(540, 700));
+  finger.MoveTo(Vector2(540, 900));
+  Advance(0.5f);
+  EXPECT_GT(World()->CurrentPlayer->FeetPosition().z, start.z + 1);
+  finger.Release();
+  Leave();
+  EXPECT_EQ(Scenes::FindComponent<TouchJoystickParent>(Search::All), nullptr);
 }
 
 TEST_F(BattleRoadTest, ASecondBattleLeavesNoMoreObjectsBehindThanTheFirst) {
