@@ -28,7 +28,6 @@ TEST_P(BattleRoadPicturesTest, DrawsTheOverlayAndTheBattleBehindTheMenu) {
   finger.Tap(Ref<SceneObject>(&Menu()->mapPanel->Items().at(0).at(0)->Object()));
   ASSERT_TRUE(
       AdvanceUntil([this] { return Menu()->state == GameState::Playing && !Menu()->IsSceneLoading; }));
-  Advance(3);
   Shoot("battle");
   // The stick where the finger landed, its knob pushed to the right.
   const Vector2 at(GetParam().x * 0.6f, GetParam().y * 0.3f);
