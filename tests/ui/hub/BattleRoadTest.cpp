@@ -84,6 +84,13 @@ TEST_F(BattleRoadTest, TheBattlesStickSteersTheHeroAndGoesWithTheScene) {
   EXPECT_EQ(Scenes::FindComponent<TouchJoystickParent>(Search::All), nullptr);
 }
 
+TEST_F(BattleRoadTest, OnAWideScreenTheBattleBeginsFramed) {
+  engine->SetScreenSize({1920, 1080});
+  EnterBattle();
+  // Only an upright screen snaps to its height on the first step; a wide one starts there.
+  EXPECT_NEAR(World()->CameraBase->Position().y, 12, 0.5f);
+}
+
 TEST_F(BattleRoadTest, ASecondBattleLeavesNoMoreObjectsBehindThanTheFirst) {
   const auto fight = [this] {
     EnterBattle();
