@@ -72,7 +72,7 @@ TEST_F(BattleRoadTest, TheStartButtonLeadsIntoABattleOnItsOwnSceneAndBack) {
 
 TEST_F(BattleRoadTest, TheBattlesStickSteersTheHeroAndGoesWithTheScene) {
   EnterBattle();
-  World()->StartBattle();
+  if (!World()->IsBattleStarted) World()->StartBattle();
   const Vector3 start = World()->CurrentPlayer->FeetPosition();
   // Anywhere below the display's bars; up the screen is forward.
   finger.Press(Vector2(540, 700));
@@ -94,7 +94,7 @@ TEST_F(BattleRoadTest, OnAWideScreenTheBattleBeginsFramed) {
 TEST_F(BattleRoadTest, ASecondBattleLeavesNoMoreObjectsBehindThanTheFirst) {
   const auto fight = [this] {
     EnterBattle();
-    World()->StartBattle();
+    if (!World()->IsBattleStarted) World()->StartBattle();
     StepUntil([this] { return !World()->currentEnemies.empty(); });
     Advance(3);
     Leave();
