@@ -17,6 +17,7 @@ void BattleFrame(benchmark::State& state) {
     scene.Frame();
     times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  if (!scene.Running()) state.SkipWithError("the battle stopped during the measurement");
   state.counters["enemies"] = scene.Enemies();
   state.counters["bullets"] = scene.Bullets();
   state.counters["medianMs"] = times.Median();

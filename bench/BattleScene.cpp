@@ -10,6 +10,7 @@
 #include "core/batch/BatchPool.h"
 #include "data/GameDataManager.h"
 #include "data/records/WeaponInfo.h"
+#include "engine/Time.h"
 #include "engine/render/Graphics.h"
 
 namespace drevomil {
@@ -28,14 +29,9 @@ constexpr float kSettleSeconds = 2;
 
 }  // namespace
 
-void BattleScene::Configure(EngineOptions& options) {
-  BattleMenuTest::Configure(options);
-  // The battle display is laid out for the phone's canvas whatever the drawing size.
-  if (draw_) options.screenSize = kPhone;
-}
-
 void BattleScene::OnLaunch() {
   BattleMenuTest::OnLaunch();
+  // In software every pixel costs, so the picture has the phone's size rather than the canvas's.
   if (draw_) {
     engine->SetScreenSize(kPhone);
     Graphics::StartOffscreen(DrawMode::OnRequest);
@@ -110,6 +106,8 @@ void BattleScene::Close() {
   if (draw_) Graphics::Stop();
   TearDown();
 }
+
+bool BattleScene::Running() const { return Time::Scale() > 0 && !World()->IsSuspended; }
 
 int BattleScene::Enemies() const { return static_cast<int>(World()->currentEnemies.size()); }
 

@@ -19,11 +19,12 @@ class BattleScene : public BattleMenuTest {
   void Frame();
   void Close();
 
+  /// Neither paused nor suspended, as a level-up panel or the hero's death would leave it.
+  bool Running() const;
   int Enemies() const;
   int Bullets() const;
 
  private:
-  void Configure(EngineOptions& options) override;
   void OnLaunch() override;
   void AddCrowd(int enemies);
   void ArmHero();

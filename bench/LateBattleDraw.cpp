@@ -16,6 +16,7 @@ void LateBattleDraw(benchmark::State& state) {
   state.counters["worldDrawCalls"] = stats.worldDrawCalls;
   state.counters["overlayDrawCalls"] = stats.overlayDrawCalls;
   state.counters["visible"] = stats.visibleRenderers;
+  if (!scene.Running()) state.SkipWithError("the battle stopped during the measurement");
   state.counters["enemies"] = scene.Enemies();
   scene.Close();
 }
