@@ -24,8 +24,9 @@ constexpr int kWeapons[] = {100, 101, 102, 104, 109, 111};
 constexpr int kPropKinds[] = {800, 800, 801, 802, 803};
 constexpr int kProps = 200;
 constexpr int kFramesPerHundred = 100;
-/// Long enough for every weapon to have fired and the crowd to have closed in.
-constexpr float kSettleSeconds = 2;
+/// Long enough for every weapon to have fired, the crowd to have closed in and the battle camera, which rises
+/// slowly into its framing, to have come to rest, as they have late in a battle.
+constexpr float kSettleSeconds = 10;
 
 }  // namespace
 
