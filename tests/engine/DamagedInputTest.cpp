@@ -1,0 +1,148 @@
+// Damaged templates, scenes and saves: a template or scene either loads, wakes and runs, or is refused with
+// one line that names the file and the cause; a damaged save is set aside, or read, and the game can save
+// again. Nothing crashes or hangs. The long run (DREVOMIL_LONG=1) makes ten times as many of each kind of
+// damage, with more seeds.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/ContentError.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/PreferenceFile.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/Mutator.h"
+
+namespace drevomil {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTemplateMutationsPerKind = 2;
+constexpr int kSaveMutationsPerKind = 40;
+
+class DamagedInputTest : public EngineTest {
+ protected:
+  /// Loads each mutant of the file in place of the shipped one with `load`, then steps a frame. A load that
+  /// went through is forgotten with a relaunch, so that the next one reads its file again.
+  void MutateEach(std::string_view path, int perKind, const std::function<void()>& load) {
+    const std::string name = std::string(path) + ".json";
+    const std::string shipped = Resources::Require(path, ".json").Read();
+    for (const std::uint64_t seed : MutationSeeds()) {
+      const auto mutants = Mutator(seed).Mutate(shipped, MutationsPerKind(perKind));
+      const MutantOutcomes outcomes = ExpectLoadedOrRefused(mutants, name, [&](const Mutant& mutant) {
+        WriteContent(name, mutant.text);
+        try {
+          load();
+          Step(2);
+        } catch (...) {
+          ExpectNoErrors(mutant);
+          throw;
+        }
+        ExpectNoErrors(mutant);
+        Relaunch();
+      });
+      // Some damage is harmless, such as a number in a note; if none is, the mutants never reached the
+      // loader.
+      EXPECT_GT(outcomes.loaded, 0) << name;
+      EXPECT_GT(outcomes.refused, 0) << name;
+    }
+    RemoveContent(name);
+  }
+
+  void ExpectNoErrors(const Mutant& mutant) {
+    for (const std::string& error : TakeErrors()) ADD_FAILURE() << mutant.what << ": logged " << error;
+  }
+};
+
+TEST_F(DamagedInputTest, DamagedTemplatesLoadAndRunOrAreRefusedWithOneLine) {
+  // A panel of the shared look, a scroll grid with its layout, a particle effect, a crowd of figures.
+  for (const std::string_view path :
+       {"UI/Adverts/Video", "UI/Common/ScrollGrid", "Effects/LevelUp", "DevTools/Swarm"}) {
+    SCOPED_TRACE(path);
+    MutateEach(path, kTemplateMutationsPerKind, [&] {
+      const Ref<SceneObject> copy = Instantiate(Prefab::Load(path));
+      Step();
+      Destroy(copy);
+    });
+  }
+}
+
+TEST_F(DamagedInputTest, DamagedSceneLoadsAndRunsOrIsRefusedWithOneLine) {
+  MutateEach("Scenes/Showcase", kTemplateMutationsPerKind, [] { Scenes::LoadNow("Showcase"); });
+}
+
+/// A save as the store writes it, with values of each type over several pages.
+std::string WriteSave(const std::string& folder) {
+  PreferenceValues values;
+  for (int i = 0; i < 200; ++i) {
+    values.emplace(fmt::format("PPKey_{}", i), i % 3 == 0   ? PreferenceValue(i)
+                                               : i % 3 == 1 ? PreferenceValue(i * 0.5f)
+                                                            : PreferenceValue(std::string(30, 'a' + i % 26)));
+  }
+  PreferenceFile(folder).Write(values);
+  std::ostringstream bytes;
+  bytes << std::ifstream(folder + "/preferences.db", std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+TEST_F(DamagedInputTest, DamagedSaveIsReadOrSetAsideAndTheGameSavesAgain) {
+  const TemporaryFolder written;
+  const std::string save = WriteSave(written.Path());
+  for (const std::uint64_t seed : MutationSeeds()) {
+    for (const Mutant& mutant : Mutator(seed).Mutate(save, MutationsPerKind(kSaveMutationsPerKind))) {
+      SCOPED_TRACE(mutant.what);
+      const TemporaryFolder folder;
+      folder.Write("preferences.db", mutant.text);
+      {
+        PreferenceStore store(folder.Path());
+        store.SetInt("CoinCount", 5);
+        EXPECT_TRUE(store.Flush());
+      }
+      EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("CoinCount"), 5);
+      for (const std::string& error : TakeErrors()) ADD_FAILURE() << "logged " << error;
+    }
+  }
+}
+
+/// Faults that damaged input once caused, each with the input that showed it.
+TEST_F(DamagedInputTest, FaultsOnceFoundStayMended) {
+  // A file cut inside a character: the parser quotes the half of it that it read, and the message that
+  // quotes it must still be text.
+  try {
+    JsonNode::Parse(R"({"name": "冰)" + std::string("\xe5\x86"), "Things/Cut.json");
+    ADD_FAILURE() << "a cut file was read";
+  } catch (const ContentError& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith("Things/Cut.json: parse error"));
+    EXPECT_TRUE(IsUtf8(error.what())) << error.what();
+  }
+
+  // Whole numbers past an int in a save, which SQLite keeps in 64 bits, stop at the limits of an int rather
+  // than keep their lower 32 bits.
+  Quit();
+  {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((dataFolder.Path() + "/preferences.db").c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO preferences VALUES ('Huge', 1099511627776), ('Low', -2147483649),"
+                           "('Wraps', 4294967297)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+  }
+  Launch();
+  EXPECT_EQ(Preferences->GetInt("Huge"), INT_MAX);
+  EXPECT_EQ(Preferences->GetInt("Low"), INT_MIN);
+  EXPECT_EQ(Preferences->GetInt("Wraps"), INT_MAX);
+}
+
+}  // namespace
+}  // namespace drevomil
