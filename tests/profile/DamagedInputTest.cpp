@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "data/GameDataManager.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/Preferences.h"
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
+#include "profile/UserDataFiles.h"
 #include "support/engine/Mutator.h"
 #include "support/profile/ProfileTest.h"
 
@@ -133,6 +135,25 @@ TEST_F(DamagedInputTest, EveryDamagedValueOfASaveLoadsAsAPlayableProfile) {
     }
   }
   EXPECT_GT(loads, 250) << "the save is smaller than the profile";
+}
+
+TEST_F(DamagedInputTest, DamagedFileOfTheOlderStoreReadsAsTheDefaultOrAsWhatItHolds) {
+  FillProfile();
+  const std::map<int, QuestsDynamicInfo> quests = UserData->QuestsDynamicInfoDic;
+  ASSERT_FALSE(quests.empty());
+  const std::string text = WriteTableValue(quests).dump();
+  ASSERT_TRUE(GameHelper::WriteUserDataText("quests", text));
+  for (const std::uint64_t seed : MutationSeeds()) {
+    for (const Mutant& mutant : Mutator(seed).Mutate(text, MutationsPerKind(kMutantsPerText))) {
+      SCOPED_TRACE(mutant.what);
+      // The file holds Base64, but one that does not is read as it is.
+      for (const std::string& stored : {mutant.text, GameHelper::ToBase64(mutant.text)}) {
+        std::ofstream(GameHelper::DataPath() + "quests", std::ios::binary | std::ios::trunc) << stored;
+        const auto read = GameHelper::ReadUserDataServiceRequest<std::map<int, QuestsDynamicInfo>>("quests");
+        for (const auto& [id, quest] : read) EXPECT_TRUE(IsUtf8(quest.StaticData.Desc)) << id;
+      }
+    }
+  }
 }
 
 }  // namespace
