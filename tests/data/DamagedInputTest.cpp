@@ -57,6 +57,32 @@ TEST_F(DamagedInputTest, EveryDamagedTableLoadsOrStopsTheStartWithOneLine) {
   }
 }
 
+/// Faults that damaged tables once caused, each with the row that showed it.
+TEST_F(DamagedInputTest, FaultsOnceFoundStayMended) {
+  const struct {
+    std::string_view shipped;
+    std::string_view damaged;
+    std::string_view message;
+  } rows[] = {
+      // The number of a member was moved into the list of names by a subtraction that overflowed.
+      {R"("Action": 0)", R"("Action": 2147483647)",
+       "Datas/Props.json: [0].Action: PropAction has no such member"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.damaged);
+    std::string table = Resources::Require("Datas/Props", ".json").Read();
+    ASSERT_NE(table.find(row.shipped), std::string::npos);
+    table.replace(table.find(row.shipped), row.shipped.size(), row.damaged);
+    WriteContent("Datas/Props.json", table);
+    try {
+      GameDatas().InitDatas();
+      ADD_FAILURE() << "the start went on";
+    } catch (const ContentError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(row.message));
+    }
+  }
+}
+
 TEST_F(DamagedInputTest, DamagedServiceSettingsAreRefusedWithOneLine) {
   MutateEach("Settings/Services", "Settings/Services.json", [] { ServiceAccounts accounts; });
 }

@@ -124,6 +124,30 @@ TEST_F(DamagedInputTest, FaultsOnceFoundStayMended) {
     EXPECT_TRUE(IsUtf8(error.what())) << error.what();
   }
 
+  // A burst or a rate of two billion particles took seconds a frame, and so did a looping cycle so short
+  // that it burst billions of times a frame.
+  for (const std::string_view system :
+       {R"("burst": 2147483647)", R"("rate": 1e30)", R"("maxParticles": 2147483647)",
+        R"("loop": true, "duration": 1e-30, "burst": 1)"}) {
+    SCOPED_TRACE(system);
+    WriteContent("Things/Sparks.json",
+                 fmt::format(R"({{"components": {{"ParticleSystem": {{{}}}}}}})", system));
+    try {
+      Prefab::Load("Things/Sparks");
+      ADD_FAILURE() << "the effect was read";
+    } catch (const ContentError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith("Things/Sparks.json: ParticleSystem of Sparks: "));
+    }
+  }
+  // Carried far at once, an emitter that emits by distance earned more particles than an int holds.
+  const Ref<SceneObject> trail =
+      Build(R"({"components": {"ParticleSystem": {"ratePerUnit": 10000, "loop": true}}})");
+  Step();
+  trail->SetPosition({3e38f, 0, 0});
+  Step();
+  trail->SetPosition({-3e38f, 0, 0});
+  Step();
+
   // Whole numbers past an int in a save, which SQLite keeps in 64 bits, stop at the limits of an int rather
   // than keep their lower 32 bits.
   Quit();
