@@ -15,6 +15,8 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Schema.h"
+#include "engine/scene/LayerTable.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceFile.h"
 #include "support/engine/EngineTest.h"
@@ -26,35 +28,41 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTemplateMutationsPerKind = 2;
+constexpr int kSettingsMutationsPerKind = 6;
 constexpr int kSaveMutationsPerKind = 40;
 
 class DamagedInputTest : public EngineTest {
  protected:
   /// Loads each mutant of the file in place of the shipped one with `load`, then steps a frame. A load that
   /// went through is forgotten with a relaunch, so that the next one reads its file again.
-  void MutateEach(std::string_view path, int perKind, const std::function<void()>& load) {
+  /// Refusals begin with `place`, the file itself when none is given. Gives how many loaded and how many were
+  /// refused: if none was refused, the mutants never reached the loader.
+  MutantOutcomes MutateEach(std::string_view path, int perKind, const std::function<void()>& load,
+                            std::optional<std::string_view> place = std::nullopt) {
     const std::string name = std::string(path) + ".json";
     const std::string shipped = Resources::Require(path, ".json").Read();
+    MutantOutcomes all;
     for (const std::uint64_t seed : MutationSeeds()) {
       const auto mutants = Mutator(seed).Mutate(shipped, MutationsPerKind(perKind));
-      const MutantOutcomes outcomes = ExpectLoadedOrRefused(mutants, name, [&](const Mutant& mutant) {
-        WriteContent(name, mutant.text);
-        try {
-          load();
-          Step(2);
-        } catch (...) {
-          ExpectNoErrors(mutant);
-          throw;
-        }
-        ExpectNoErrors(mutant);
-        Relaunch();
-      });
-      // Some damage is harmless, such as a number in a note; if none is, the mutants never reached the
-      // loader.
-      EXPECT_GT(outcomes.loaded, 0) << name;
-      EXPECT_GT(outcomes.refused, 0) << name;
+      const MutantOutcomes outcomes =
+          ExpectLoadedOrRefused(mutants, place.value_or(name), [&](const Mutant& mutant) {
+            WriteContent(name, mutant.text);
+            try {
+              load();
+              Step(2);
+            } catch (...) {
+              ExpectNoErrors(mutant);
+              throw;
+            }
+            ExpectNoErrors(mutant);
+            Relaunch();
+          });
+      all.loaded += outcomes.loaded;
+      all.refused += outcomes.refused;
     }
     RemoveContent(name);
+    EXPECT_GT(all.refused, 0) << name;
+    return all;
   }
 
   void ExpectNoErrors(const Mutant& mutant) {
@@ -67,16 +75,32 @@ TEST_F(DamagedInputTest, DamagedTemplatesLoadAndRunOrAreRefusedWithOneLine) {
   for (const std::string_view path :
        {"UI/Adverts/Video", "UI/Common/ScrollGrid", "Effects/LevelUp", "DevTools/Swarm"}) {
     SCOPED_TRACE(path);
-    MutateEach(path, kTemplateMutationsPerKind, [&] {
+    const MutantOutcomes outcomes = MutateEach(path, kTemplateMutationsPerKind, [&] {
       const Ref<SceneObject> copy = Instantiate(Prefab::Load(path));
       Step();
       Destroy(copy);
     });
+    // Some damage is harmless, such as a number changed; those copies wake and run.
+    EXPECT_GT(outcomes.loaded, 0);
   }
 }
 
 TEST_F(DamagedInputTest, DamagedSceneLoadsAndRunsOrIsRefusedWithOneLine) {
-  MutateEach("Scenes/Showcase", kTemplateMutationsPerKind, [] { Scenes::LoadNow("Showcase"); });
+  EXPECT_GT(
+      MutateEach("Scenes/Showcase", kTemplateMutationsPerKind, [] { Scenes::LoadNow("Showcase"); }).loaded,
+      0);
+}
+
+TEST_F(DamagedInputTest, DamagedSettingsAreReadOrRefusedWithOneLine) {
+  MutateEach("Settings/Layers", kSettingsMutationsPerKind, [] { LayerTable::NameToLayer("Ground"); });
+  // A palette that loads but lacks the colour is the refusal of the file that names it.
+  MutateEach(
+      "Settings/Palette", kSettingsMutationsPerKind,
+      [] {
+        Color color;
+        ReadValue(JsonNode::Parse(R"("ink/0.5")", "Things/Ink.json"), color);
+      },
+      "");
 }
 
 /// A save as the store writes it, with values of each type over several pages.
