@@ -9,9 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/Resources.h"
 #include "services/BoundedJson.h"
 #include "services/LocalHostApplication.h"
 #include "services/LocalNotifications.h"
+#include "services/LocalServices.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Mutator.h"
 
@@ -70,6 +72,16 @@ TEST_F(DamagedInputTest, DamagedConfigurationIsServedOrRefusedWholeWithOneLine) 
     EXPECT_THAT(host.Config(), testing::IsEmpty());
   }
   EXPECT_GT(refused, 0);
+}
+
+TEST_F(DamagedInputTest, DamagedStandInSettingsAreReadOrRefusedWithOneLine) {
+  const std::string shipped = Resources::Require("Settings/Services", ".json").Read();
+  const MutantOutcomes outcomes =
+      ExpectLoadedOrRefused(MutantsOf(shipped), "Settings/Services.json", [&](const Mutant& mutant) {
+        WriteContent("Settings/Services.json", mutant.text);
+        StandInSettings::Load();
+      });
+  EXPECT_GT(outcomes.refused, 0);
 }
 
 const NotificationChannel kChannel{
