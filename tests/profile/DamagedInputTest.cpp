@@ -15,6 +15,7 @@
 #include "data/StaticDatas.h"
 #include "data/Texts.h"
 #include "engine/storage/Preferences.h"
+#include "profile/IdleEarnings.h"
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
 #include "profile/UserDataFiles.h"
@@ -135,6 +136,21 @@ TEST_F(DamagedInputTest, EveryDamagedValueOfASaveLoadsAsAPlayableProfile) {
     }
   }
   EXPECT_GT(loads, 250) << "the save is smaller than the profile";
+}
+
+/// Faults that damaged saves once caused, each with the value that showed it.
+TEST_F(DamagedInputTest, FaultsOnceFoundStayMended) {
+  // An idle-earnings cycle that began ages ago, or ages ahead, was counted in a float that cannot hold it.
+  for (const std::string_view start : {"-1e308", "1e308"}) {
+    SCOPED_TRACE(start);
+    Preferences->SetString(Texts::PPKey_LastEarningCycleTime, start);
+    ASSERT_TRUE(Preferences->Flush());
+    RelaunchAt(FirstLaunchTime());
+    const IdleEarnings::EarningView view = IdleEarnings::CalculateEarning();
+    EXPECT_TRUE(std::isfinite(view.cycleFill));
+    EXPECT_TRUE(view.totalFill >= 0 && view.totalFill <= 1) << view.totalFill;
+    EXPECT_TRUE(std::isfinite(UserData->LastEarningCycleTime));
+  }
 }
 
 TEST_F(DamagedInputTest, DamagedFileOfTheOlderStoreReadsAsTheDefaultOrAsWhatItHolds) {
