@@ -16,6 +16,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Schema.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshAnimation.h"
 #include "engine/scene/LayerTable.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceFile.h"
@@ -38,9 +40,10 @@ class DamagedInputTest : public EngineTest {
   /// Refusals begin with `place`, the file itself when none is given. Gives how many loaded and how many were
   /// refused: if none was refused, the mutants never reached the loader.
   MutantOutcomes MutateEach(std::string_view path, int perKind, const std::function<void()>& load,
-                            std::optional<std::string_view> place = std::nullopt) {
-    const std::string name = std::string(path) + ".json";
-    const std::string shipped = Resources::Require(path, ".json").Read();
+                            std::optional<std::string_view> place = std::nullopt,
+                            std::string_view extension = ".json") {
+    const std::string name = std::string(path).append(extension);
+    const std::string shipped = Resources::Require(path, extension).Read();
     MutantOutcomes all;
     for (const std::uint64_t seed : MutationSeeds()) {
       const auto mutants = Mutator(seed).Mutate(shipped, MutationsPerKind(perKind));
@@ -103,6 +106,20 @@ TEST_F(DamagedInputTest, DamagedSettingsAreReadOrRefusedWithOneLine) {
       "");
 }
 
+TEST_F(DamagedInputTest, DamagedMeshesAndMeshAnimationsAreReadOrRefusedWithOneLine) {
+  MutateEach(
+      "Meshes/Sphere", kSettingsMutationsPerKind, [] { Resources::Load<Mesh>("Meshes/Sphere"); },
+      std::nullopt, Mesh::kExtension);
+  // A figure's movements, which start from those of another file.
+  MutateEach(
+      "Meshes/Hop", kSettingsMutationsPerKind,
+      [] {
+        const Asset<MeshAnimation> animation = Resources::Load<MeshAnimation>("Meshes/Hop");
+        for (const MeshClip& clip : animation->clips) clip.Sample(clip.seconds / 3);
+      },
+      std::nullopt, MeshAnimation::kExtension);
+}
+
 /// A save as the store writes it, with values of each type over several pages.
 std::string WriteSave(const std::string& folder) {
   PreferenceValues values;
@@ -163,6 +180,15 @@ TEST_F(DamagedInputTest, FaultsOnceFoundStayMended) {
       EXPECT_THAT(error.what(), testing::StartsWith("Things/Sparks.json: ParticleSystem of Sparks: "));
     }
   }
+  // A clip of a billion seconds was baked into thirty billion frames.
+  WriteContent("Meshes/Long.meshanim", R"({"move": {"seconds": 1e9, "loop": true}})");
+  try {
+    Resources::Load<MeshAnimation>("Meshes/Long");
+    ADD_FAILURE() << "the clip was baked";
+  } catch (const ContentError& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith("Meshes/Long.meshanim: move.seconds: "));
+  }
+
   // Carried far at once, an emitter that emits by distance earned more particles than an int holds.
   const Ref<SceneObject> trail =
       Build(R"({"components": {"ParticleSystem": {"ratePerUnit": 10000, "loop": true}}})");

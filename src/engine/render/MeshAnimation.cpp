@@ -1,5 +1,7 @@
 #include "engine/render/MeshAnimation.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <optional>
 
@@ -10,6 +12,8 @@ namespace {
 
 constexpr float kFramesPerSecond = 30;
 constexpr int kFewestFrames = 2;
+/// Seconds. Far longer than a movement lasts, and few enough frames to bake at load.
+constexpr float kLongestClip = 60;
 /// How far the width may make up for a squash.
 constexpr float kNarrowest = 0.6f;
 constexpr float kWidest = 1.6f;
@@ -37,6 +41,8 @@ void ReadRecipes(const ResourceFile& file, Recipes& recipes, int depth) {
       if (field == "seconds") {
         recipe.seconds = value.Float();
         if (!(recipe.seconds > 0)) value.Fail("seconds must be positive");
+        if (recipe.seconds > kLongestClip)
+          value.Fail(fmt::format("a clip lasts {} seconds at most", kLongestClip));
       } else if (field == "loop") {
         recipe.loops = value.Bool();
       } else if (field == "squash") {
