@@ -180,13 +180,25 @@ TEST_F(DamagedInputTest, FaultsOnceFoundStayMended) {
       EXPECT_THAT(error.what(), testing::StartsWith("Things/Sparks.json: ParticleSystem of Sparks: "));
     }
   }
-  // A clip of a billion seconds was baked into thirty billion frames.
-  WriteContent("Meshes/Long.meshanim", R"({"move": {"seconds": 1e9, "loop": true}})");
-  try {
-    Resources::Load<MeshAnimation>("Meshes/Long");
-    ADD_FAILURE() << "the clip was baked";
-  } catch (const ContentError& error) {
-    EXPECT_THAT(error.what(), testing::StartsWith("Meshes/Long.meshanim: move.seconds: "));
+  // A clip of a billion seconds was baked into thirty billion frames, and a base that is not there was named
+  // without the file that names it.
+  const struct {
+    std::string_view clips;
+    std::string_view message;
+  } animations[] = {
+      {R"({"move": {"seconds": 1e9, "loop": true}})", "Meshes/Long.meshanim: move.seconds: "},
+      {R"({"base": "Meshes/Nowhere"})",
+       "Meshes/Long.meshanim: base: there is no resource Meshes/Nowhere.meshanim"},
+  };
+  for (const auto& animation : animations) {
+    SCOPED_TRACE(animation.clips);
+    WriteContent("Meshes/Long.meshanim", animation.clips);
+    try {
+      Resources::Load<MeshAnimation>("Meshes/Long");
+      ADD_FAILURE() << "the clips were baked";
+    } catch (const ContentError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(animation.message));
+    }
   }
 
   // Carried far at once, an emitter that emits by distance earned more particles than an int holds.

@@ -32,7 +32,9 @@ void ReadRecipes(const ResourceFile& file, Recipes& recipes, int depth) {
   const JsonNode root = file.ReadJson();
   if (const auto base = root.Find("base")) {
     if (depth >= kDeepestBase) base->Fail("the bases lead round in a circle");
-    ReadRecipes(Resources::Require(base->String(), MeshAnimation::kExtension), recipes, depth + 1);
+    const std::optional<ResourceFile> baseFile = Resources::Locate(base->String(), MeshAnimation::kExtension);
+    if (!baseFile) base->Fail(Resources::MissingCause(base->String(), MeshAnimation::kExtension));
+    ReadRecipes(*baseFile, recipes, depth + 1);
   }
   for (const auto& [name, node] : root.Members()) {
     if (name == "base") continue;
