@@ -151,6 +151,23 @@ TEST_F(DamagedInputTest, FaultsOnceFoundStayMended) {
     EXPECT_TRUE(view.totalFill >= 0 && view.totalFill <= 1) << view.totalFill;
     EXPECT_TRUE(std::isfinite(UserData->LastEarningCycleTime));
   }
+
+  // A guide state for a step that the game does not have was kept, as a step of its own; and since each
+  // state is checked against all those kept before it, a save of many such grew slow to load.
+  Preferences->SetString(
+      Texts::PPKey_CacheGuideInfoDict,
+      R"({"9999": {"Id": 9999, "GuideState": 1, "StaticData": {"Id": 9999, "CloseIds": null}}})");
+  ASSERT_TRUE(Preferences->Flush());
+  RelaunchAt(FirstLaunchTime());
+  EXPECT_EQ(UserData->FindGuideInfo(9999), nullptr);
+  EXPECT_EQ(UserData->GuideInfoDic.size(), StaticDatas->GuideStaticDatas.size());
+
+  // Levels of a talent that the table lacks counted as talents bought.
+  Preferences->SetString(Texts::PPKey_TalentLevelDic, R"({"9999": 2000000000})");
+  ASSERT_TRUE(Preferences->Flush());
+  RelaunchAt(FirstLaunchTime());
+  EXPECT_FALSE(UserData->TalentLevelDict.contains(9999));
+  EXPECT_EQ(UserData->TalentBuyTimes, 0);
 }
 
 TEST_F(DamagedInputTest, DamagedFileOfTheOlderStoreReadsAsTheDefaultOrAsWhatItHolds) {
