@@ -28,9 +28,11 @@ TEST_F(BattleSoundsTest, EveryActorFallsWithADeathSoundThatTheBuildHasMade) {
   ASSERT_FALSE(actors.empty());
   for (const std::string& actor : actors) {
     const std::string sound = DieSoundOf(actor);
-    EXPECT_FALSE(sound.empty()) << actor << " dies silently";
-    if (!sound.empty())
+    if (sound.empty()) {
+      ADD_FAILURE() << actor << " dies silently";
+    } else {
       EXPECT_TRUE(Resources::Locate(sound, AudioClip::kExtension)) << actor << ": " << sound;
+    }
   }
 }
 
