@@ -1,0 +1,137 @@
+#include "playtest/Pilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/Agent.h"
+#include "battle/GameWorld.h"
+#include "battle/PropBase.h"
+#include "combat/TouchJoystickParent.h"
+#include "core/batch/BatchPool.h"
+#include "engine/render/Camera.h"
+#include "playtest/Sight.h"
+#include "support/engine/Finger.h"
+
+namespace drevomil::playtest {
+namespace {
+
+/// World units round the hero within which enemies push him away.
+constexpr float kDangerRadius = 9;
+/// And within which a pick-up draws him.
+constexpr float kSeekRadius = 25;
+/// The joystick's throw, as a share of the screen's shorter side.
+constexpr float kThrow = 0.08f;
+/// Degrees a frame by which the idle heading turns.
+constexpr float kWanderTurn = 0.6f;
+
+/// The names that the battle display gives its start, pause and quit buttons.
+constexpr std::string_view kStartButtons[] = {"BattleHUD/Start", "BattleHUD/StartBattle"};
+constexpr std::string_view kPauseButtons[] = {"BattleHUD/Pause", "BattleHUD/BtnPause"};
+constexpr std::string_view kQuitButtons[] = {"BackPanel/Quit", "BackPanel/Exit", "BackPanel/BackToMain",
+                                             "BackPanel/Back"};
+constexpr std::string_view kResumeButtons[] = {"BackPanel/Continue", "BackPanel/Resume", "BackPanel/Close"};
+
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+void Pilot::Act(const std::string& screen, const Ref<SceneObject>& root, bool quit) {
+  if (screen != "battle") LetGo();
+  if (screen == "pause") {
+    const Ref<SceneObject> button = quit ? FirstPressable(kQuitButtons) : FirstPressable(kResumeButtons);
+    if (button) return session_.finger.Tap(button);
+    return session_.Step();
+  }
+  if (screen != "battle") return TapFirstPlain(root);
+
+  const Ref<GameWorld> world = GameWorld::Instance();
+  if (world && !world->IsBattleStarted) {
+    if (const Ref<SceneObject> start = FirstPressable(kStartButtons)) return session_.finger.Tap(start);
+    return session_.Step();
+  }
+  if (quit) {
+    LetGo();
+    if (const Ref<SceneObject> pause = FirstPressable(kPauseButtons)) return session_.finger.Tap(pause);
+    return session_.Step();
+  }
+  Steer(root);
+}
+
+void Pilot::LetGo() {
+  if (!holding_) return;
+  holding_ = false;
+  session_.finger.Release();
+}
+
+void Pilot::TapFirstPlain(const Ref<SceneObject>& root) {
+  const std::vector<Ref<SceneObject>> buttons = PressableButtons(root, true);
+  if (buttons.empty()) return session_.Step();
+  session_.finger.Tap(buttons.front());
+}
+
+void Pilot::Steer(const Ref<SceneObject>& display) {
+  const Ref<TouchJoystickParent> stick = display->GetComponentInChildren<TouchJoystickParent>();
+  const Ref<SceneObject> area = stick ? Ref<SceneObject>(&stick->Object()) : nullptr;
+  if (!holding_) {
+    const std::optional<Vector2> point = area ? ReachablePoint(area) : std::nullopt;
+    if (!point) return session_.Step();
+    base_ = *point;
+    holding_ = true;
+    return session_.finger.Press(base_);
+  }
+  const Vector2 size(session_.ScreenSize());
+  const float reach = kThrow * std::min(size.x, size.y);
+  Vector3 heading = Heading();
+  if (glm::length(heading) < 1e-3f) {
+    wanderDegrees_ = std::fmod(wanderDegrees_ + kWanderTurn, 360.f);
+    const float radians = glm::radians(wanderDegrees_);
+    heading = Vector3(std::sin(radians), 0, std::cos(radians));
+  }
+  session_.finger.MoveTo(base_ + OnScreen(heading) * reach);
+}
+
+Vector3 Pilot::Heading() const {
+  const Ref<GameWorld> world = GameWorld::Instance();
+  if (!world || !world->CurrentPlayer) return Vector3(0);
+  const Vector3 hero = Flat(world->CurrentPlayer->Object().Position());
+  Vector3 away(0);
+  for (const auto& [id, enemy] : world->currentEnemies) {
+    if (!enemy || !enemy->Object().IsActiveInHierarchy() || !enemy->IsAliving()) continue;
+    const Vector3 off = hero - Flat(enemy->Object().Position());
+    const float distance = glm::length(off);
+    if (distance > kDangerRadius || distance < 1e-3f) continue;
+    // The nearer, the harder it pushes.
+    away += off / (distance * distance);
+  }
+  Vector3 toward(0);
+  float nearest = kSeekRadius;
+  for (const Ref<PropBase> prop : BatchPool<PropBase>::All()) {
+    if (!prop->Object().IsActiveInHierarchy()) continue;
+    const Vector3 off = Flat(prop->Object().Position()) - hero;
+    const float distance = glm::length(off);
+    if (distance < nearest && distance > 1e-3f) {
+      nearest = distance;
+      toward = off / distance;
+    }
+  }
+  const float danger = glm::length(away);
+  if (danger < 1e-4f) return toward;
+  // Fleeing comes first; a pick-up only bends the way out.
+  return away / danger + toward * 0.35f;
+}
+
+Vector2 Pilot::OnScreen(const Vector3& heading) const {
+  const Vector3 flat = glm::normalize(Flat(heading));
+  const Ref<GameWorld> world = GameWorld::Instance();
+  const Ref<Camera> camera = world ? world->MainCamera() : nullptr;
+  if (camera && world->CurrentPlayer) {
+    const Vector3 hero = world->CurrentPlayer->Object().Position();
+    const Vector3 from = camera->WorldToScreenPoint(hero);
+    const Vector3 to = camera->WorldToScreenPoint(hero + flat * 2.f);
+    const Vector2 along(to.x - from.x, to.y - from.y);
+    if (glm::length(along) > 1e-3f) return glm::normalize(along);
+  }
+  return {flat.x, flat.z};
+}
+
+}  // namespace drevomil::playtest

@@ -1,0 +1,38 @@
+/// The scripted player in a battle: it starts the battle from the display, steers the hero with the
+/// floating joystick away from the nearest enemies and toward pick-ups, takes the first level-up card
+/// that is free, opens chests, declines the revival and takes the report's plain coins. Asked to quit, it
+/// leaves through the pause panel.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "playtest/Session.h"
+
+namespace drevomil::playtest {
+
+class Pilot {
+ public:
+  explicit Pilot(Session& session) : session_(session) {}
+
+  /// Acts once on a battle screen ("battle", "level-up", "chest", "pause" or "result").
+  void Act(const std::string& screen, const Ref<SceneObject>& root, bool quit);
+  /// Lifts the finger off the joystick.
+  void LetGo();
+
+ private:
+  void Steer(const Ref<SceneObject>& display);
+  /// Where the hero should go, on the ground; zero for nowhere in particular.
+  Vector3 Heading() const;
+  /// The heading as a direction on the screen.
+  Vector2 OnScreen(const Vector3& heading) const;
+  void TapFirstPlain(const Ref<SceneObject>& root);
+
+  Session& session_;
+  bool holding_ = false;
+  Vector2 base_{0};
+  /// Turns slowly when nothing calls the hero anywhere, so that he keeps moving and gathering.
+  float wanderDegrees_ = 0;
+};
+
+}  // namespace drevomil::playtest
