@@ -11,8 +11,10 @@
 #include "engine/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Widgets.h"
 #include "playtest/Sight.h"
 #include "profile/GuideManager.h"
+#include "profile/components/Guide.h"
 #include "profile/components/GuidePanel.h"
 #include "support/engine/Finger.h"
 #include "ui/battle/BattleHUDPanel.h"
@@ -34,6 +36,8 @@ constexpr int kIdleFrames = 120;
 constexpr int kBattleStartFrames = 300;
 /// Map choices that start no battle before the road is given up.
 constexpr int kMostMapTaps = 3;
+/// Taps on one tutorial step that do not end it, after which its overlay is taken for stale scenery.
+constexpr int kMostGuideTaps = 3;
 /// Screen pixels by which the spotlight may still move when it is tapped.
 constexpr float kSpotlightSlack = 0.5f;
 
@@ -52,6 +56,17 @@ Ref<SceneObject> ObjectOf(const Ref<Component>& component) {
 
 bool SameRect(const Rect& a, const Rect& b) {
   return glm::length(a.min - b.min) < kSpotlightSlack && glm::length(a.max - b.max) < kSpotlightSlack;
+}
+
+/// Whether the tutorial's overlay shows a control that a finger reaches through its hole. One that a panel
+/// covers waits until the panel is gone.
+bool IsGuiding(const Ref<SceneObject>& overlay) {
+  if (!IsShown(overlay)) return false;
+  const Ref<Guide> guide = overlay->GetComponent<Guide>();
+  const Ref<SceneObject> target = overlay->Find("Target");
+  if (!guide || !guide->syncTarget || !IsShown(target)) return true;
+  const Ref<SceneObject> hit = Widgets::HitTest(ScreenRectOf(target).Center());
+  return hit && hit->IsWithin(*guide->syncTarget);
 }
 
 std::vector<Ref<SceneObject>> ShownChildren(const Ref<SceneObject>& parent) {
@@ -123,7 +138,11 @@ Player::Screen Player::See() {
   if (const Ref<SceneObject> box = Shown("MessageBox/Box")) return {"message", box};
   const Ref<GameMenu> menu = GameMenu::Instance();
   if (!menu) return {"loading", nullptr};
-  if (menu->guidePanel && IsShown(menu->guidePanel->guideInstance)) {
+  if (GuideManager->currentInfo != guideStep_) {
+    guideStep_ = GuideManager->currentInfo;
+    guideTaps_ = 0;
+  }
+  if (menu->guidePanel && guideTaps_ < kMostGuideTaps && IsGuiding(menu->guidePanel->guideInstance)) {
     return {fmt::format("guide-{}", GuideManager->currentInfo), menu->guidePanel->guideInstance};
   }
   if (IsShown(menu->LoadingMask)) return {"loading", menu->LoadingMask};
@@ -255,6 +274,7 @@ void Player::FollowGuide(const Ref<SceneObject>& overlay) {
     lastSpotlight_ = spot;
     return Wait();
   }
+  ++guideTaps_;
   session_.finger.TapAt(spot.Center());
 }
 

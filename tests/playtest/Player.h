@@ -93,6 +93,9 @@ class Player {
   bool soulCardTapped_ = false;
   /// The spotlight's place in the last frame: a tap waits until it stops moving.
   Rect lastSpotlight_{};
+  /// The tutorial step on show, and the taps that it has had.
+  int guideStep_ = 0;
+  int guideTaps_ = 0;
 };
 
 }  // namespace drevomil::playtest
