@@ -127,6 +127,7 @@ void Player::NewVisit() {
   soulsScanned_ = false;
   soulScan_ = 0;
   soulCardTapped_ = false;
+  talentScan_ = 0;
 }
 
 Player::Screen Player::See() {
@@ -241,7 +242,7 @@ void Player::Act(const Screen& screen, Goal goal) {
   } else if (name == "maps") {
     OnMaps(goal);
   } else if (name == "talents") {
-    OnTalents(goal);
+    OnTalents();
   } else if (name == "quests" || name == "quest-reward") {
     OnQuests();
   } else if (screen.root) {
@@ -345,10 +346,18 @@ void Player::OnMaps(Goal goal) {
   Leave(Shown("MapPanel"));
 }
 
-void Player::OnTalents(Goal /*goal*/) {
-  if (!talentBought_ && Tap(Shown("TalentPanel/Upgrade"))) {
-    talentBought_ = true;
-    return;
+void Player::OnTalents() {
+  if (!talentBought_) {
+    if (Tap(Shown("TalentPanel/Upgrade"))) {
+      talentBought_ = true;
+      return;
+    }
+    // The coin button shows only for a talent that the coins pay for: look at each in turn.
+    const std::vector<Ref<SceneObject>> cards = ShownChildren(Shown("TalentPanel/Talents/Viewport/Content"));
+    if (talentScan_ < static_cast<int>(cards.size())) {
+      if (!ScrollAndTap(cards[talentScan_++])) Wait();
+      return;
+    }
   }
   Leave(Shown("TalentPanel"));
 }

@@ -56,7 +56,7 @@ class Player {
   void OnMainScreen(Goal goal);
   void OnSouls(Goal goal);
   void OnMaps(Goal goal);
-  void OnTalents(Goal goal);
+  void OnTalents();
   void OnQuests();
   /// Taps the panel's close button, or failing that its first plain button.
   void Leave(const Ref<SceneObject>& panel);
@@ -87,6 +87,7 @@ class Player {
   // The errands of this visit to the menu.
   bool talentsVisited_ = false;
   bool talentBought_ = false;
+  int talentScan_ = 0;
   bool questsVisited_ = false;
   int soulScan_ = 0;
   bool soulsScanned_ = false;

@@ -101,6 +101,8 @@ void Session::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     engine_->Step(kFrameSeconds);
     ++frames_;
+    // A player starts a game that has quit again.
+    if (engine_->QuitRequested()) Relaunch();
   }
 }
 

@@ -47,6 +47,7 @@ class Session {
 
   /// Quits the game and starts it again on the same save; the calendar goes on from where it was.
   void Relaunch();
+  /// A game that quits in a frame is started again, as a player would.
   void Step(int frames = 1);
   /// Seconds of the stepped clock since the first launch.
   double Seconds() const { return frames_ * static_cast<double>(kFrameSeconds); }
