@@ -4,13 +4,16 @@
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/BattleRewardPanel.h"
 #include "ui/battle/ChestPanel.h"
+#include "ui/battle/CursorHandler.h"
+#include "ui/battle/LosePanel.h"
 #include "ui/battle/RewardListItem.h"
 #include "ui/battle/WinPanel.h"
 
 namespace drevomil {
 
 void RegisterBattleUiComponents(ComponentRegistry& registry) {
-  registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, WinPanel, ChestPanel>();
+  registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, BattleRewardItem, WinPanel, CursorHandler,
+               LosePanel, ChestPanel>();
 }
 
 }  // namespace drevomil

@@ -7,6 +7,7 @@
 #include "ui/meta/QuestsPanel.h"
 #include "ui/meta/RewardPanel.h"
 #include "ui/meta/SettingMenu.h"
+#include "ui/meta/SuperFirePanel.h"
 #include "ui/meta/SuperWeaponPanel.h"
 #include "ui/meta/WeaponListPanel.h"
 
@@ -15,7 +16,7 @@ namespace drevomil {
 void RegisterMetaComponents(ComponentRegistry& registry) {
   registry.Add<SettingMenu, SetRenderSortingOrder, RewardPanel, GroupRewardItem, QuestsPanel, QuestsItem,
                MultiplicityEarningPanel, LoginRewardPanel, LoginRewardItem, WeaponListPanel, WeaponListItem,
-               SuperWeaponPanel, SuperWeaponItem, QuestRewardPanel>();
+               SuperWeaponPanel, SuperWeaponItem, QuestRewardPanel, SuperFirePanel, GroupSuperFireItem>();
 }
 
 }  // namespace drevomil
