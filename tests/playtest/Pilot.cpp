@@ -31,6 +31,11 @@ constexpr std::string_view kQuitButtons[] = {"BackPanel/Quit", "BackPanel/Exit",
                                              "BackPanel/Back"};
 constexpr std::string_view kResumeButtons[] = {"BackPanel/Continue", "BackPanel/Resume", "BackPanel/Close"};
 
+/// The level-up panel's way back into the battle, and the result panels' plain ways out: no revival, the
+/// coins as they are, back to the menu.
+constexpr std::string_view kLeaveLevelUp[] = {"Continue"};
+constexpr std::string_view kPlainWaysOut[] = {"Decline", "NotDouble", "Back"};
+
 Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
@@ -42,6 +47,8 @@ void Pilot::Act(const std::string& screen, const Ref<SceneObject>& root, bool qu
     if (button) return session_.finger.Tap(button);
     return session_.Step();
   }
+  if (screen == "level-up") return TakeCard(root);
+  if (screen == "result") return Collect(root);
   if (screen != "battle") return TapFirstPlain(root);
 
   const Ref<GameWorld> world = GameWorld::Instance();
@@ -61,6 +68,22 @@ void Pilot::LetGo() {
   if (!holding_) return;
   holding_ = false;
   session_.finger.Release();
+}
+
+void Pilot::TakeCard(const Ref<SceneObject>& panel) {
+  // A free card says so at its foot; the others ask for a video, or are taken.
+  for (const Ref<SceneObject>& card : FindWidgets("BattleRewardPanel/Cards/Viewport/Content/Choose")) {
+    if (!card->Parent() || !CanPress(card->Parent())) continue;
+    return session_.finger.Tap(card->Parent());
+  }
+  if (const Ref<SceneObject> back = PressableNamed(panel, kLeaveLevelUp)) return session_.finger.Tap(back);
+  session_.Step();
+}
+
+void Pilot::Collect(const Ref<SceneObject>& panel) {
+  // The plain ways out come a moment after the video's, so wait for them.
+  if (const Ref<SceneObject> plain = PressableNamed(panel, kPlainWaysOut)) return session_.finger.Tap(plain);
+  session_.Step();
 }
 
 void Pilot::TapFirstPlain(const Ref<SceneObject>& root) {

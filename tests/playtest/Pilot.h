@@ -27,6 +27,8 @@ class Pilot {
   /// The heading as a direction on the screen.
   Vector2 OnScreen(const Vector3& heading) const;
   void TapFirstPlain(const Ref<SceneObject>& root);
+  void TakeCard(const Ref<SceneObject>& panel);
+  void Collect(const Ref<SceneObject>& panel);
 
   Session& session_;
   bool holding_ = false;

@@ -374,14 +374,8 @@ void Player::OnQuests() {
 }
 
 void Player::Leave(const Ref<SceneObject>& panel) {
-  if (!IsShown(panel)) return Wait();
-  Ref<SceneObject> close;
-  panel->Walk(
-      [&](SceneObject& object) {
-        if (!close && object.Name() == "Close" && CanPress(Ref<SceneObject>(&object))) close = &object;
-      },
-      Search::Active);
-  if (Tap(close)) return;
+  static constexpr std::string_view kClose[] = {"Close"};
+  if (Tap(PressableNamed(panel, kClose))) return;
   const std::vector<Ref<SceneObject>> buttons = PressableButtons(panel, true);
   if (!buttons.empty() && Tap(buttons.front())) return;
   Wait();

@@ -35,6 +35,20 @@ Ref<SceneObject> FirstPressable(std::span<const std::string_view> paths) {
   return nullptr;
 }
 
+Ref<SceneObject> PressableNamed(const Ref<SceneObject>& root, std::span<const std::string_view> names) {
+  if (!IsShown(root)) return nullptr;
+  for (const std::string_view name : names) {
+    Ref<SceneObject> found;
+    root->Walk(
+        [&](SceneObject& object) {
+          if (!found && object.Name() == name && CanPress(Ref<SceneObject>(&object))) found = &object;
+        },
+        Search::Active);
+    if (found) return found;
+  }
+  return nullptr;
+}
+
 std::vector<Ref<SceneObject>> PressableButtons(const Ref<SceneObject>& root, bool plainOnly) {
   std::vector<Ref<SceneObject>> found;
   if (!IsShown(root)) return found;

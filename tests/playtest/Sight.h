@@ -24,6 +24,8 @@ Ref<SceneObject> FirstPressable(std::span<const std::string_view> paths);
 inline Ref<SceneObject> FirstPressable(std::initializer_list<std::string_view> paths) {
   return FirstPressable(std::span<const std::string_view>(paths.begin(), paths.size()));
 }
+/// The first pressable object at or under `root` with one of those names, tried in their order.
+Ref<SceneObject> PressableNamed(const Ref<SceneObject>& root, std::span<const std::string_view> names);
 /// The pressable buttons at or under `root`, in the order of the hierarchy. A plain one has no video mark.
 std::vector<Ref<SceneObject>> PressableButtons(const Ref<SceneObject>& root, bool plainOnly);
 /// The root of the advert placeholder on screen; null when none is.
