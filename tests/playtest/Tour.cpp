@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "playtest/Sight.h"
 #include "profile/Wallet.h"
+#include "ui/feedback/HyperlinkText.h"
 #include "ui/hub/GameMenu.h"
 
 namespace drevomil::playtest {
@@ -36,7 +37,24 @@ class Tour {
     while (session_.Seconds() < end && player_.ScreenName() != "agreement") session_.Step();
     if (player_.ScreenName() != "agreement") return;
     Shoot("agreement");
+    ReadPolicy();
     if (const Ref<SceneObject> no = FirstPressable({"VerifyMessageBox/Box/No"})) session_.finger.Tap(no);
+  }
+
+  /// Taps the agreement's first link, which opens the policy on a sheet of its own, and closes that again.
+  void ReadPolicy() {
+    const Ref<SceneObject> linked = Shown("VerifyMessageBox/Box/Long/Linked");
+    const Ref<HyperlinkText> text = linked ? linked->GetComponent<HyperlinkText>() : nullptr;
+    if (!text || text->Links().empty()) return;
+    const std::vector<Rect> characters = text->CharacterRects();
+    const std::size_t first = static_cast<std::size_t>(text->Links().front().startIndex);
+    if (first >= characters.size()) return;
+    const Vector3 point = text->Object().TransformPoint(Vector3(characters[first].Center(), 0));
+    session_.finger.TapAt(Vector2(point.x, point.y));
+    if (player_.ScreenName() != "policy") return;
+    Shoot("policy");
+    if (const Ref<SceneObject> close = FirstPressable({"VerifyMessageBox/Sheet/Close"}))
+      session_.finger.Tap(close);
   }
 
   /// Opens each thing that the main screen offers, and comes back from it; false when it cannot.
