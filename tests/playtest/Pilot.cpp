@@ -11,25 +11,31 @@
 #include "engine/render/Camera.h"
 #include "playtest/Sight.h"
 #include "support/engine/Finger.h"
+#include "ui/battle/BattleHUDPanel.h"
 
 namespace drevomil::playtest {
 namespace {
 
 /// World units round the hero within which enemies push him away.
-constexpr float kDangerRadius = 9;
+constexpr float kDangerRadius = 5;
 /// And within which a pick-up draws him.
 constexpr float kSeekRadius = 25;
+/// How much an enemy one unit away outweighs the call of a pick-up.
+constexpr float kFear = 3;
+/// A hero that moves less than this in a frame, for so many frames, is held by cover, and goes sideways for a
+/// while.
+constexpr float kStillDistance = 0.01f;
+constexpr int kStillFrames = 30;
+constexpr int kSidestepFrames = 45;
 /// The joystick's throw, as a share of the screen's shorter side.
 constexpr float kThrow = 0.08f;
 /// Degrees a frame by which the idle heading turns.
 constexpr float kWanderTurn = 0.6f;
 
-/// The names that the battle display gives its start, pause and quit buttons.
-constexpr std::string_view kStartButtons[] = {"BattleHUD/Start", "BattleHUD/StartBattle"};
-constexpr std::string_view kPauseButtons[] = {"BattleHUD/Pause", "BattleHUD/BtnPause"};
-constexpr std::string_view kQuitButtons[] = {"BackPanel/Quit", "BackPanel/Exit", "BackPanel/BackToMain",
-                                             "BackPanel/Back"};
-constexpr std::string_view kResumeButtons[] = {"BackPanel/Continue", "BackPanel/Resume", "BackPanel/Close"};
+/// Words in the names of the display's pause button and of the pause panel's ways out.
+constexpr std::string_view kPauseWords[] = {"Pause"};
+constexpr std::string_view kQuitWords[] = {"Quit", "Exit", "Main", "Home", "Leave", "GiveUp", "Back"};
+constexpr std::string_view kResumeWords[] = {"Continue", "Resume", "Close"};
 
 /// The level-up panel's way back into the battle, and the result panels' plain ways out: no revival, the
 /// coins as they are, back to the menu.
@@ -43,22 +49,25 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 void Pilot::Act(const std::string& screen, const Ref<SceneObject>& root, bool quit) {
   if (screen != "battle") LetGo();
   if (screen == "pause") {
-    const Ref<SceneObject> button = quit ? FirstPressable(kQuitButtons) : FirstPressable(kResumeButtons);
-    if (button) return session_.finger.Tap(button);
+    if (const Ref<SceneObject> button =
+            PressableLike(root, quit ? std::span<const std::string_view>(kQuitWords) : kResumeWords)) {
+      return session_.finger.Tap(button);
+    }
     return session_.Step();
   }
   if (screen == "level-up") return TakeCard(root);
   if (screen == "result") return Collect(root);
   if (screen != "battle") return TapFirstPlain(root);
 
+  // The display starts the battle as it opens.
   const Ref<GameWorld> world = GameWorld::Instance();
-  if (world && !world->IsBattleStarted) {
-    if (const Ref<SceneObject> start = FirstPressable(kStartButtons)) return session_.finger.Tap(start);
-    return session_.Step();
-  }
+  if (world && !world->IsBattleStarted) return session_.Step();
   if (quit) {
     LetGo();
-    if (const Ref<SceneObject> pause = FirstPressable(kPauseButtons)) return session_.finger.Tap(pause);
+    const Ref<BattleHUDPanel> display = root->GetComponent<BattleHUDPanel>();
+    const Ref<SceneObject> panels[] = {display ? display->BackPanel : nullptr};
+    if (const Ref<SceneObject> pause = PressableLike(root, kPauseWords, panels))
+      return session_.finger.Tap(pause);
     return session_.Step();
   }
   Steer(root);
@@ -105,6 +114,7 @@ void Pilot::Steer(const Ref<SceneObject>& display) {
   const Vector2 size(session_.ScreenSize());
   const float reach = kThrow * std::min(size.x, size.y);
   Vector3 heading = Heading();
+  heading = AroundCover(heading);
   if (glm::length(heading) < 1e-3f) {
     wanderDegrees_ = std::fmod(wanderDegrees_ + kWanderTurn, 360.f);
     const float radians = glm::radians(wanderDegrees_);
@@ -137,10 +147,23 @@ Vector3 Pilot::Heading() const {
       toward = off / distance;
     }
   }
-  const float danger = glm::length(away);
-  if (danger < 1e-4f) return toward;
-  // Fleeing comes first; a pick-up only bends the way out.
-  return away / danger + toward * 0.35f;
+  // A pick-up calls him; an enemy close by pushes harder than it.
+  return toward + away * kFear;
+}
+
+Vector3 Pilot::AroundCover(const Vector3& heading) {
+  const Ref<GameWorld> world = GameWorld::Instance();
+  if (!world || !world->CurrentPlayer) return heading;
+  const Vector3 hero = Flat(world->CurrentPlayer->Object().Position());
+  const bool still = glm::length(hero - lastHero_) < kStillDistance;
+  lastHero_ = hero;
+  stillFrames_ = still ? stillFrames_ + 1 : 0;
+  if (stillFrames_ >= kStillFrames) sidestepFrames_ = kSidestepFrames;
+  if (sidestepFrames_ == 0) return heading;
+  --sidestepFrames_;
+  // Something stands in the way: go along it for a while.
+  const Vector3 along = glm::length(heading) > 1e-3f ? heading : Vector3(0, 0, 1);
+  return Vector3(along.z, 0, -along.x);
 }
 
 Vector2 Pilot::OnScreen(const Vector3& heading) const {

@@ -1,4 +1,4 @@
-/// The scripted player in a battle: it starts the battle from the display, steers the hero with the
+/// The scripted player in a battle: once the display has started the battle, it steers the hero with the
 /// floating joystick away from the nearest enemies and toward pick-ups, takes the first level-up card
 /// that is free, opens chests, declines the revival and takes the report's plain coins. Asked to quit, it
 /// leaves through the pause panel.
@@ -24,6 +24,8 @@ class Pilot {
   void Steer(const Ref<SceneObject>& display);
   /// Where the hero should go, on the ground; zero for nowhere in particular.
   Vector3 Heading() const;
+  /// The heading, or a way round the cover that holds the hero.
+  Vector3 AroundCover(const Vector3& heading);
   /// The heading as a direction on the screen.
   Vector2 OnScreen(const Vector3& heading) const;
   void TapFirstPlain(const Ref<SceneObject>& root);
@@ -35,6 +37,9 @@ class Pilot {
   Vector2 base_{0};
   /// Turns slowly when nothing calls the hero anywhere, so that he keeps moving and gathering.
   float wanderDegrees_ = 0;
+  Vector3 lastHero_{0};
+  int stillFrames_ = 0;
+  int sidestepFrames_ = 0;
 };
 
 }  // namespace drevomil::playtest

@@ -200,7 +200,7 @@ void Player::WatchBattle() {
   }
   if (running && world) {
     BattleRecord& record = battles_.back();
-    record.seconds = world->GameTime;
+    record.seconds = world->BattleDuration;
     record.kills = world->LevelKillEnemyCount;
     if (world->CurrentPlayer) record.level = world->CurrentPlayer->StatsInfo.level;
   }

@@ -1,5 +1,8 @@
 #include "playtest/Sight.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widget.h"
@@ -42,6 +45,31 @@ Ref<SceneObject> PressableNamed(const Ref<SceneObject>& root, std::span<const st
     root->Walk(
         [&](SceneObject& object) {
           if (!found && object.Name() == name && CanPress(Ref<SceneObject>(&object))) found = &object;
+        },
+        Search::Active);
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+Ref<SceneObject> PressableLike(const Ref<SceneObject>& root, std::span<const std::string_view> words,
+                               std::span<const Ref<SceneObject>> skip) {
+  if (!IsShown(root)) return nullptr;
+  const auto lower = [](std::string_view text) {
+    std::string low(text);
+    std::ranges::transform(low, low.begin(), [](unsigned char c) { return std::tolower(c); });
+    return low;
+  };
+  for (const std::string_view word : words) {
+    const std::string wanted = lower(word);
+    Ref<SceneObject> found;
+    root->Walk(
+        [&](SceneObject& object) {
+          if (found || !object.GetComponent<Button>()) return;
+          if (lower(object.Name()).find(wanted) == std::string::npos) return;
+          const bool skipped = std::ranges::any_of(
+              skip, [&](const Ref<SceneObject>& away) { return away && object.IsWithin(*away); });
+          if (!skipped && CanPress(Ref<SceneObject>(&object))) found = &object;
         },
         Search::Active);
     if (found) return found;

@@ -26,6 +26,10 @@ inline Ref<SceneObject> FirstPressable(std::initializer_list<std::string_view> p
 }
 /// The first pressable object at or under `root` with one of those names, tried in their order.
 Ref<SceneObject> PressableNamed(const Ref<SceneObject>& root, std::span<const std::string_view> names);
+/// The first pressable button at or under `root` whose name holds one of those words, in any case, tried in
+/// their order; what lies under `skip` is left out.
+Ref<SceneObject> PressableLike(const Ref<SceneObject>& root, std::span<const std::string_view> words,
+                               std::span<const Ref<SceneObject>> skip = {});
 /// The pressable buttons at or under `root`, in the order of the hierarchy. A plain one has no video mark.
 std::vector<Ref<SceneObject>> PressableButtons(const Ref<SceneObject>& root, bool plainOnly);
 /// The root of the advert placeholder on screen; null when none is.
