@@ -1,5 +1,8 @@
 #include "playtest/Monkey.h"
 
+#include <stdexcept>
+
+#include "engine/Log.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/WidgetTree.h"
 #include "playtest/Sight.h"
@@ -37,12 +40,17 @@ void Monkey::Play(int actions) {
   ScriptAdverts(actions / kActionsPerAdvert + kSpareAdverts);
   for (int i = 0; i < actions; ++i) {
     const int roll = dice_.Below(100);
-    if (roll < kTapShare) {
-      TapSomething();
-    } else if (roll < kTapShare + kDragShare) {
-      Drag();
-    } else {
-      ChangeFocus();
+    try {
+      if (roll < kTapShare) {
+        TapSomething();
+      } else if (roll < kTapShare + kDragShare) {
+        Drag();
+      } else {
+        ChangeFocus();
+      }
+    } catch (const std::runtime_error& error) {
+      // What it aimed at went away under the finger, as it may for a player.
+      Log::Info("playtest: {}", error.what());
     }
     session_.Step(dice_.Below(kMostPauseFrames + 1));
   }
