@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/BattleRewardPanel.h"
+#include "ui/battle/ChestBheaviour.h"
 #include "ui/battle/ChestPanel.h"
 #include "ui/battle/CursorHandler.h"
 #include "ui/battle/LosePanel.h"
@@ -13,7 +14,7 @@ namespace drevomil {
 
 void RegisterBattleUiComponents(ComponentRegistry& registry) {
   registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, BattleRewardItem, WinPanel, CursorHandler,
-               LosePanel, ChestPanel>();
+               LosePanel, ChestPanel, ChestBheaviour>();
 }
 
 }  // namespace drevomil
