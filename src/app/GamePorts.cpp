@@ -20,22 +20,6 @@
 namespace drevomil {
 namespace {
 
-constexpr std::string_view StateName(GameState state) {
-  switch (state) {
-    case GameState::Init:
-      return "Init";
-    case GameState::Ready:
-      return "Ready";
-    case GameState::Playing:
-      return "Playing";
-    case GameState::LevelUp:
-      return "LevelUp";
-    case GameState::Lost:
-      return "Lost";
-  }
-  return "Init";
-}
-
 void Answer(ShellStartup::Waiting& waiting) {
   GameLauncher::Instance().isLogining = false;
   for (const std::function<void()>& answer : std::exchange(waiting.answers, {})) answer();
@@ -71,28 +55,6 @@ std::optional<Vector3> GameCorePort::HeroPosition() const {
   const Ref<GameWorld> world = GameWorld::Instance();
   if (!world || !world->CurrentPlayer) return std::nullopt;
   return world->CurrentPlayer->Object().Position();
-}
-
-bool GamePlatformPort::IsBattleRunning() const { return GameWorld::IsRunning(); }
-
-bool GamePlatformPort::IsWorldSuspended() const { return GameCorePort().IsWorldSuspended(); }
-
-void GamePlatformPort::SetWorldSuspended(bool suspended) {
-  if (const Ref<GameWorld> world = GameWorld::Instance()) world->IsSuspended = suspended;
-}
-
-void GamePlatformPort::CreateBattleManager() { BattleManager::Current(); }
-
-std::string GamePlatformPort::HubStateName() const { return std::string(StateName(BattlePort->State())); }
-
-int GamePlatformPort::Diamond() const { return Wallet->Diamond; }
-
-BannerRect GamePlatformPort::BannerArea() const { return {}; }
-
-void GamePlatformPort::ShowMessageBox(std::string_view content) {
-  MessageBoxModel model;
-  model.Content = std::string(content);
-  EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, std::move(model));
 }
 
 void ShellStartup::PreInitSDK() { GameLauncher::Instance().PreInitSDK(); }

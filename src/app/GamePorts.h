@@ -9,7 +9,6 @@
 
 #include "core/CorePort.h"
 #include "engine/scene/Routine.h"
-#include "platform/PlatformPort.h"
 #include "ui/hub/ComplianceFlow.h"
 #include "ui/hub/RewardVideos.h"
 
@@ -23,18 +22,6 @@ class GameCorePort : public ICorePort {
   Ref<Component> DelayHost() override;
   int TargetFrameRate() const override;
   std::optional<Vector3> HeroPosition() const override;
-};
-
-class GamePlatformPort : public IPlatformPort {
- public:
-  bool IsBattleRunning() const override;
-  bool IsWorldSuspended() const override;
-  void SetWorldSuspended(bool suspended) override;
-  void CreateBattleManager() override;
-  std::string HubStateName() const override;
-  int Diamond() const override;
-  BannerRect BannerArea() const override;
-  void ShowMessageBox(std::string_view content) override;
 };
 
 /// The shell's start of the outside services, and its login with the real-name service. The login waits

@@ -49,7 +49,6 @@ void WireServices(const StandInSettings& settings) {
   }
   CorePort.Install<GameCorePort>();
   DataPort.Install<PlatformDataPort>();
-  PlatformPort.Install<GamePlatformPort>();
   WireMenus({LogToBoth, LogBehindHeader});
   StartupServices.Install<ShellStartup>();
   RewardVideos.Install<ShellRewardVideos>();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "data/records/MapRecords.h"
@@ -18,6 +19,22 @@ class PropBase;
 
 /// The hub's state. There is no 4.
 enum class GameState { Init = 0, Ready = 1, Playing = 2, LevelUp = 3, Lost = 5 };
+
+constexpr std::string_view StateName(GameState state) {
+  switch (state) {
+    case GameState::Init:
+      return "Init";
+    case GameState::Ready:
+      return "Ready";
+    case GameState::Playing:
+      return "Playing";
+    case GameState::LevelUp:
+      return "LevelUp";
+    case GameState::Lost:
+      return "Lost";
+  }
+  return "Init";
+}
 
 class IBattlePort {
  public:

@@ -17,10 +17,19 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The shipped quests: 1 wants 100 kills over all battles and pays 500 coins; 6 wants the tiger king (150)
-/// killed in one battle and pays the soul 104 and 1000 coins.
+/// Two quests: 1 wants 100 kills over all battles and pays 500 coins; 6 wants the tiger king (150) killed
+/// in one battle and pays the soul 104 and 1000 coins.
+constexpr char kQuests[] = R"([
+  {"Id": 1, "Desc": "累计击败100只妖怪", "Conditions": [{"Type": "TotalKill", "Count": 100}],
+   "Rewards": [{"Type": "Coin", "Count": 500}]},
+  {"Id": 6, "Desc": "击败虎王", "Conditions": [{"Type": "Kill", "Id": 150, "Count": 1}],
+   "Rewards": [{"Type": "DefaultWeapon", "Id": 104}, {"Type": "Coin", "Count": 1000}]}
+])";
+
 class QuestsManagerTest : public ProfileTest {
  protected:
+  QuestsManagerTest() { WriteContent("Datas/QuestsStaticData.json", kQuests); }
+
   void OnLaunch() override {
     ProfileTest::OnLaunch();
     Preferences->ObserveFlushes([this] { ++saves; });

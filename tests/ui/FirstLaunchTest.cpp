@@ -36,19 +36,18 @@ class FirstLaunchTest : public MenuTest {
 };
 
 TEST_F(FirstLaunchTest, ANewPlayerFollowsTheTutorialFromTheAgreementToAMap) {
-  std::vector<int> maps;
   Step(2);
   finger.Tap("VerifyMessageBox/Yes");
   Step(2);
   ASSERT_EQ(Menu()->state, GameState::Ready);
-  Menu()->PlayMap = [&maps](const WeaponInfo&, const BigMapInfo& map, int) { maps.push_back(map.Id); };
 
   // Each step's overlay lies over the screen and lets the pointed control be pressed through it.
   EXPECT_TRUE(GuideManager->IsGuiding);
   finger.Tap("MainScreen/Start");
   finger.Tap("RolePanel/Activated/Use");
   finger.Tap(Ref<SceneObject>(&Menu()->mapPanel->Items()[0][0]->Object()));
-  EXPECT_EQ(maps, std::vector<int>{10001});
+  ASSERT_TRUE(Menu()->CurrentBigMapInfo);
+  EXPECT_EQ(Menu()->CurrentBigMapInfo->Id, 10001);
 }
 
 }  // namespace

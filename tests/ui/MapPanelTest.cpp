@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "battle/GameWorld.h"
 #include "data/GameDataManager.h"
 #include "engine/widgets/Image.h"
 #include "profile/GuideManager.h"
@@ -15,22 +18,20 @@ namespace {
 
 class MapPanelTest : public MenuTest {
  protected:
-  void OnLaunch() override {
-    MenuTest::OnLaunch();
-    played.clear();
-  }
   /// Through the soul panel, as a player goes.
   void ChooseSoul(std::string_view button) {
     OpenMenu();
-    Menu()->PlayMap = [this](const WeaponInfo& soul, const BigMapInfo& map, int level) {
-      played.push_back(std::to_string(soul.ID) + " " + std::to_string(map.Id) + " " + std::to_string(level));
-    };
     finger.Tap(button);
     finger.Tap("RolePanel/Activated/Use");
   }
   const std::vector<Ref<MapItem>>& Cards(int tab) { return Menu()->mapPanel->Items().at(tab); }
-
-  std::vector<std::string> played;
+  /// "soul map level" of the battle on its way, empty before a choice.
+  std::string Played() {
+    const Ref<GameWorld> world = GameWorld::Instance();
+    if (!Menu()->CurrentBigMapInfo || !world->CurrentSoulInfo) return "";
+    return fmt::format("{} {} {}", world->CurrentSoulInfo->ID, Menu()->CurrentBigMapInfo->Id,
+                       Menu()->CurrentMapLevel);
+  }
 };
 
 TEST_F(MapPanelTest, OnlyAnOpenMapCanBeChosenAndItTakesTheSoulAlong) {
@@ -43,9 +44,9 @@ TEST_F(MapPanelTest, OnlyAnOpenMapCanBeChosenAndItTakesTheSoulAlong) {
   EXPECT_EQ(TextOf("Normal/MapItem/Open/Name"), "竹林幽径");
 
   finger.Tap(Ref<SceneObject>(&Cards(0)[1]->Object()));
-  EXPECT_TRUE(played.empty());
+  EXPECT_EQ(Played(), "");
   finger.Tap(Ref<SceneObject>(&Cards(0)[0]->Object()));
-  EXPECT_EQ(played, std::vector<std::string>{"301 10001 0"});
+  EXPECT_EQ(Played(), "301 10001 0");
 }
 
 TEST_F(MapPanelTest, TheHardTabLocksAMapOpenOnlyAtTheNormalLevelButDoesNotGreyIt) {
@@ -67,7 +68,7 @@ TEST_F(MapPanelTest, TheOnlyOpenTrialMapIsChosenByItself) {
   UserData->UnlockedMapIds.push_back(20001);
   ChooseSoul("MainScreen/Challenge");
   Step(2);
-  EXPECT_EQ(played, std::vector<std::string>{"301 20001 0"});
+  EXPECT_EQ(Played(), "301 20001 0");
 }
 
 }  // namespace

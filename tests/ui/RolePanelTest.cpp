@@ -10,6 +10,7 @@
 #include "profile/UserData.h"
 #include "support/ui/MenuTest.h"
 #include "ui/hub/MessageBoxModel.h"
+#include "ui/meta/MapPanel.h"
 #include "ui/meta/RolePanel.h"
 
 namespace drevomil {
@@ -81,12 +82,11 @@ TEST_F(RolePanelTest, AVideoActivatesTheChosenSoulAndAFailedOneChangesNothing) {
   EXPECT_TRUE(FindWidget("RolePanel/Activated/Use"));
 }
 
-TEST_F(RolePanelTest, StartHandsTheChosenSoulToTheBattleRoad) {
-  std::vector<int> played;
+TEST_F(RolePanelTest, StartOpensTheMapChoiceOverThePanel) {
   OpenSouls();
-  Menu()->PlayWithSoul = [&played](const WeaponInfo& soul, MapCategory) { played.push_back(soul.ID); };
   finger.Tap("RolePanel/Activated/Use");
-  EXPECT_EQ(played, std::vector<int>{301});
+  EXPECT_TRUE(Menu()->mapPanel->Object().IsActiveInHierarchy());
+  finger.Tap("MapPanel/Close");
   // The panel stays open beneath the map choice.
   EXPECT_TRUE(FindWidget("RolePanel/Souls"));
   finger.Tap("RolePanel/Close");

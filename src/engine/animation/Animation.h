@@ -1,6 +1,7 @@
 /// Plays one of its named clips at a time on its object.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class Animation final : public ClipPlayer {
   /// Starts the clip and takes its first pose at once; a clip that is playing just goes on. An unknown name
   /// is an error.
   void Play(std::string_view name);
+  bool HasClip(std::string_view name) const {
+    return std::ranges::find(clips, name, &NamedClip::name) != clips.end();
+  }
   /// Leaves the pose as it is. Disabling stops it too.
   void Stop() { playing_ = nullptr; }
   bool IsPlaying() const { return playing_ != nullptr; }

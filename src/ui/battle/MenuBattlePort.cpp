@@ -1,9 +1,14 @@
 #include "ui/battle/MenuBattlePort.h"
 
+#include "battle/BattleManager.h"
+#include "battle/GameWorld.h"
+#include "core/EventDispatcher.h"
+#include "data/Texts.h"
 #include "platform/GameLauncher.h"
 #include "profile/Wallet.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/hub/GameMenu.h"
+#include "ui/hub/MessageBoxModel.h"
 
 namespace drevomil {
 
@@ -48,7 +53,7 @@ void MenuBattlePort::ResetLevelCaches() {
 }
 
 void MenuBattlePort::OnPlayerEnter() {
-  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->ShowLoading(false);
+  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->OnPlayerEnter();
 }
 
 void MenuBattlePort::GamePause() { GameLauncher::Instance().GamePause(); }
@@ -88,6 +93,31 @@ void MenuBattlePort::ShowPropTip(Ref<PropBase> prop) {
 
 void MenuBattlePort::ShowWinPanel() {
   if (const Ref<BattleHUDPanel> display = Display()) display->ShowWinPanel();
+}
+
+bool MenuPlatformPort::IsBattleRunning() const { return GameWorld::IsRunning(); }
+
+bool MenuPlatformPort::IsWorldSuspended() const {
+  const Ref<GameWorld> world = GameWorld::Instance();
+  return world && world->IsSuspended;
+}
+
+void MenuPlatformPort::SetWorldSuspended(bool suspended) {
+  if (const Ref<GameWorld> world = GameWorld::Instance()) world->IsSuspended = suspended;
+}
+
+void MenuPlatformPort::CreateBattleManager() { BattleManager::Current(); }
+
+std::string MenuPlatformPort::HubStateName() const {
+  return std::string(StateName(MenuBattlePort().State()));
+}
+
+int MenuPlatformPort::Diamond() const { return Wallet->Diamond; }
+
+void MenuPlatformPort::ShowMessageBox(std::string_view content) {
+  MessageBoxModel model;
+  model.Content = std::string(content);
+  EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, std::move(model));
 }
 
 Ref<SceneObject> MenuCombatPort::SkillGroup() {

@@ -3,6 +3,7 @@
 
 #include "battle/BattlePort.h"
 #include "combat/CombatPort.h"
+#include "platform/PlatformPort.h"
 
 namespace drevomil {
 
@@ -31,6 +32,20 @@ class MenuBattlePort : public IBattlePort {
   void GamePause() override;
   void GameResume() override;
   void ClearGamePause() override;
+};
+
+/// What the platform asks of the battle and the hub: the driver's suspension, the hub's state and its
+/// message box. The menu keeps no banner area.
+class MenuPlatformPort : public IPlatformPort {
+ public:
+  bool IsBattleRunning() const override;
+  bool IsWorldSuspended() const override;
+  void SetWorldSuspended(bool suspended) override;
+  void CreateBattleManager() override;
+  std::string HubStateName() const override;
+  int Diamond() const override;
+  BannerRect BannerArea() const override { return {}; }
+  void ShowMessageBox(std::string_view content) override;
 };
 
 /// Skill effects drawn on the interface go under the battle display's group.

@@ -15,12 +15,14 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "platform/GameHelperAnalytics.h"
 #include "profile/GuideManager.h"
 #include "profile/ProfilePort.h"
 #include "profile/QuestsManager.h"
 #include "profile/UserData.h"
 #include "profile/components/GuidePanel.h"
 #include "ui/battle/BattleHUDPanel.h"
+#include "ui/hub/ChangeScenesLoading.h"
 #include "ui/hub/MainUI.h"
 #include "ui/meta/LoginRewardPanel.h"
 #include "ui/meta/MapPanel.h"
@@ -44,10 +46,6 @@ constexpr PerRun<HubSlot> hub;
 
 std::chrono::year_month_day Today() {
   return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(Calendar::Now()));
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 bool HasMapOf(const std::vector<int>& ids, MapCategory category) {
@@ -84,15 +82,26 @@ void GameMenu::Describe(Schema& schema) {
       .Field("RewardPanel", &GameMenu::rewardPanel)
       .Field("MultiplicityEarningPanel", &GameMenu::earningPanel)
       .Field("LoginRewardPanel", &GameMenu::loginRewardPanel)
+      .Field("LoadingProgress", &GameMenu::LoadingProgress)
+      .Field("LoadingCursor", &GameMenu::LoadingCursor)
+      .Field("LoadingBar", &GameMenu::LoadingBar)
+      .Field("ChangeScenesLoading", &GameMenu::changeScenesLoading)
+      .Field("Backdrop", &GameMenu::menuBackdrop)
       .Operation("OnClickBtnQuest", &GameMenu::OnClickBtnQuest)
       .Operation("UpdateRedDot", &GameMenu::UpdateRedDot)
       .Operation("OnClickBtnStore", &GameMenu::OnClickBtnStore)
-      .Operation("OnClickMainMenuLockIcon", &GameMenu::OnClickMainMenuLockIcon);
+      .Operation("OnClickMainMenuLockIcon", &GameMenu::OnClickMainMenuLockIcon)
+      .Operation("Play", &GameMenu::Play)
+      .Operation("OnClickBackToMain", &GameMenu::OnClickBackToMain);
 }
 
 Ref<GameMenu> GameMenu::Instance() { return hub.Exists() ? hub->instance : nullptr; }
 
 void GameMenu::SetStartupFlow(StartupFlow flow) { hub->startup = std::move(flow); }
+
+void GameMenu::Show(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
 
 void GameMenu::PlayTapSound() { PlaySound(Texts::SoundPathBtnNormal); }
 
@@ -102,12 +111,16 @@ void GameMenu::PlaySound(std::string_view path) {
 
 void GameMenu::Awake() {
   hub->instance = Ref<GameMenu>(this);
-  PlayWithSoul = [this](const WeaponInfo& soul, MapCategory category) { ChooseMap(soul, category); };
+  IsSceneLoading = false;
+  IsShownLoginRewardPanel = false;
   if (battleHUDPanel) battleHUDPanel->Object().SetActive(true);
   EventDispatcher::AddEventListener(Texts::EventShowLoading, this, &GameMenu::ShowLoading);
   EventDispatcher::AddEventListener(Texts::EventOnPanelClose, this, &GameMenu::HideByEvent);
   EventDispatcher::AddEventListener(Texts::EventShowCollectDailyEarnings, this,
                                     &GameMenu::ShowCollectDailyEarnings);
+  EventDispatcher::AddEventListener(Texts::EventShowChangeScenesLoading, this,
+                                    &GameMenu::ShowChangeScenesLoading);
+  EventDispatcher::AddEventListener(Texts::EventCloseChangeScenesLoading, this, &GameMenu::GoToPlay);
   EventDispatcher::AddEventListener(Texts::EventShowRewardPanel, this, &GameMenu::ShowRewardPanel);
   Show(GroupTextFps, StaticDatas->ShowFPS);
   lastDateCheckTime = Time::Now();
@@ -122,6 +135,8 @@ void GameMenu::Start() {
     ProfilePort->QNLogEvent("qz_module_conversion",
                             {{"module_id", std::string("2")}, {"module_name", std::string("主界面显示")}});
   }
+  // The header that the battle reports carry.
+  GameHelper::StoreHeaderForLevel(UserData->BattleUserLevel());
   OnStart();
   if (hub->startup) {
     hub->startup([self = Ref<GameMenu>(this)] {
@@ -145,17 +160,6 @@ void GameMenu::OnStart() {
   GameDataManager->IsFromBattleResult = false;
   GameEventManager::TriggerEvent(GameEvents::UpdateCurrency, CurrencyType::Coin);
   UpdateRedDot();
-}
-
-void GameMenu::ChooseMap(const WeaponInfo& soul, MapCategory category) {
-  mapPanel->Object().SetActive(true);
-  mapPanel->Init(
-      [this, id = soul.ID](Ref<MapItem> item, int level) {
-        if (!PlayMap || !item) return;
-        const auto found = GameDataManager->SoulInfoDict.find(id);
-        if (found != GameDataManager->SoulInfoDict.end()) PlayMap(*found->second, item->Info(), level);
-      },
-      category);
 }
 
 void GameMenu::OnStartupSucceeded() {

@@ -198,7 +198,7 @@ void RolePanel::OnClickStartBattle() {
   if (!selectedRoleItem || !selectedRoleInfo) return;
   GuideManager->OnGuideEvent(GuideEvent::OnClickRoleClose);
   Ref<GameMenu> menu = GameMenu::Instance();
-  if (menu && menu->PlayWithSoul) menu->PlayWithSoul(*selectedRoleInfo, playMapCategory);
+  if (menu) menu->PlayWithSoul(*selectedRoleInfo, playMapCategory);
 }
 
 }  // namespace drevomil

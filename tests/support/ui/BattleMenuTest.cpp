@@ -1,50 +1,57 @@
 #include "support/ui/BattleMenuTest.h"
 
-#include "battle/Agent.h"
-#include "battle/BattleComponents.h"
 #include "battle/GameWorld.h"
 #include "data/GameDataManager.h"
+#include "engine/scene/Scenes.h"
+#include "ui/battle/BattleHUDPanel.h"
+#include "ui/hub/ChangeScenesLoading.h"
+#include "ui/meta/MapPanel.h"
 
 namespace drevomil {
 
-bool WorldPlatformPort::IsWorldSuspended() const {
-  const Ref<GameWorld> world = GameWorld::Instance();
-  return world && world->IsSuspended;
+namespace {
+
+bool AnyBattleSceneLoaded() {
+  for (const BigMapInfo& map : *GameDataManager->BigMapInfos) {
+    if (Scenes::IsLoaded(map.SceneName)) return true;
+  }
+  return false;
 }
 
-void WorldPlatformPort::SetWorldSuspended(bool suspended) {
-  if (const Ref<GameWorld> world = GameWorld::Instance()) world->IsSuspended = suspended;
-}
+}  // namespace
 
-void BattleMenuTest::Configure(EngineOptions& options) {
-  MenuTest::Configure(options);
-  RegisterBattleComponents(options.components);
-}
-
-void BattleMenuTest::OnLaunch() {
-  MenuTest::OnLaunch();
-  platformPort = WorldPlatformPort();
-  PlatformPort.Connect(platformPort);
-  Ref<SceneObject> holder = SceneObject::Create("GameWorld");
-  holder->SurviveSceneLoads();
-  world = holder->AddComponent<GameWorld>();
-}
-
-void BattleMenuTest::StartBattle(int mapId) {
+void BattleMenuTest::EnterBattle(int card) {
   OpenMenu();
-  const BigMapInfo& map = *GameDataManager->GetMapInfo(mapId);
-  Menu()->CurrentBigMapInfo = &map;
-  Menu()->CurrentMapHyper = map.Hyper(1);
-  Menu()->CurrentMapLevel = 1;
-  Menu()->state = GameState::Playing;
-  Menu()->menuPanel->SetActive(false);
-  world->NewPlay(nullptr);
-  ASSERT_TRUE(world->Play(map, map.Hyper(1)));
-  Step();
-  world->StartBattle();
-  Step();
-  hero = world->CurrentPlayer;
-  ASSERT_TRUE(hero);
+  finger.Tap("MainScreen/Start");
+  finger.Tap("RolePanel/Activated/Use");
+  const Ref<MapItem> item = Menu()->mapPanel->Items().at(0).at(card);
+  finger.Tap(Ref<SceneObject>(&item->Object()));
+  // Until the overlay has faded the player sees no battle.
+  StepUntil([this] { return InBattle() && !Menu()->changeScenesLoading->Object().IsActiveInHierarchy(); });
 }
+
+void BattleMenuTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+  ASSERT_TRUE(AdvanceUntil(condition, seconds));
+}
+
+void BattleMenuTest::Leave(int quitType) {
+  Menu()->OnClickBackToMain(quitType);
+  StepUntil([this] { return AtMainMenu() && Menu()->IsBattleSceneUnloaded; });
+}
+
+bool BattleMenuTest::InBattle() const {
+  const Ref<GameMenu> menu = Menu();
+  return menu && menu->state == GameState::Playing && !menu->IsSceneLoading && menu->CurrentBigMapInfo &&
+         Scenes::IsLoaded(menu->CurrentBigMapInfo->SceneName) && menu->battleHUDPanel &&
+         menu->battleHUDPanel->Object().IsActiveInHierarchy();
+}
+
+bool BattleMenuTest::AtMainMenu() const {
+  const Ref<GameMenu> menu = Menu();
+  return menu && menu->state == GameState::Ready && !menu->IsSceneLoading && !AnyBattleSceneLoaded() &&
+         menu->menuPanel->IsActiveInHierarchy();
+}
+
+Ref<GameWorld> BattleMenuTest::World() const { return GameWorld::Instance(); }
 
 }  // namespace drevomil

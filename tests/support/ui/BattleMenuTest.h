@@ -1,33 +1,31 @@
-/// The fixture for the battle's panels: the menus of the first scene with a real battle driver behind them,
-/// so that a panel opened by the battle display runs against a battle in progress.
+/// The fixture for tests that go from the menus into a battle and back: the first scene with its battle
+/// driver, entered as a player does, by taps on what the main screen offers.
 #pragma once
 
-#include "support/platform/PlatformTest.h"
+#include <functional>
+
 #include "support/ui/MenuTest.h"
 
 namespace drevomil {
 
-class Agent;
 class GameWorld;
-
-/// The shell's pause reaches the battle driver, as it does in the game.
-class WorldPlatformPort : public FakePlatformPort {
- public:
-  bool IsWorldSuspended() const override;
-  void SetWorldSuspended(bool suspended) override;
-};
 
 class BattleMenuTest : public MenuTest {
  protected:
-  void Configure(EngineOptions& options) override;
-  void OnLaunch() override;
+  /// Opens the menu, taps the start button, the activated soul's start and the open map card of the
+  /// normal tab at `card`, then steps until the battle stands on its scene with the display up and the
+  /// scene-change overlay gone.
+  void EnterBattle(int card = 0);
+  /// Steps until the condition holds, failing the test when it does not within the time.
+  void StepUntil(const std::function<bool()>& condition, float seconds = 10);
+  /// Leaves by the hub's quit type and steps until the main menu is back and the battle scene unloaded.
+  void Leave(int quitType = 0);
 
-  /// Opens the menu and starts a battle on the map at its first level, as the hub and the display do.
-  void StartBattle(int mapId = 10001);
-
-  Ref<GameWorld> world;
-  Ref<Agent> hero;
-  WorldPlatformPort platformPort;
+  /// The hub is in a battle, its scene loaded and the battle display shown.
+  bool InBattle() const;
+  /// The hub is at the main menu, with no battle scene loaded or loading.
+  bool AtMainMenu() const;
+  Ref<GameWorld> World() const;
 };
 
 }  // namespace drevomil

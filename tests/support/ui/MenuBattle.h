@@ -1,15 +1,17 @@
-/// Adds a real battle to a menu fixture: the battle's components are known, and a driver plays a map
-/// beside the menu scene, as the hub's battle entry would, reaching the hub through the menus' ports.
+/// Adds a battle to a menu fixture for tests of the battle's panels: a driver stands beside the menu scene
+/// and plays a map set up directly, as the hub's battle entry would, reaching the hub through the menus'
+/// ports. `BattleMenuTest` enters battles the player's way instead.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "battle/Agent.h"
-#include "battle/BattleComponents.h"
 #include "battle/GameWorld.h"
 #include "data/GameDataManager.h"
 #include "engine/Engine.h"
 #include "support/platform/PlatformTest.h"
+#include "support/ui/MenuTest.h"
+#include "ui/battle/BattleHUDPanel.h"
 
 namespace drevomil {
 
@@ -29,12 +31,9 @@ class BattlePlatformPort : public FakePlatformPort {
 template <class MenuFixture>
 class MenuBattle : public MenuFixture {
  protected:
-  void Configure(EngineOptions& options) override {
-    MenuFixture::Configure(options);
-    RegisterBattleComponents(options.components);
-  }
   void OnLaunch() override {
     MenuFixture::OnLaunch();
+    platformPort = BattlePlatformPort();
     PlatformPort.Connect(platformPort);
   }
 
@@ -47,11 +46,16 @@ class MenuBattle : public MenuFixture {
     this->Step();
   }
 
-  /// Makes the driver, then sets the battle up on the map and starts it.
+  /// Makes the driver, then sets the battle up on the map at its first difficulty and starts it, with the
+  /// hub in a battle: main screen hidden, state Playing.
   void StartBattle(int mapId = 10001) {
     MakeDriver();
     const BigMapInfo& map = *GameDataManager->GetMapInfo(mapId);
     this->Menu()->CurrentBigMapInfo = &map;
+    this->Menu()->CurrentMapHyper = map.Hyper(1);
+    this->Menu()->CurrentMapLevel = 1;
+    this->Menu()->state = GameState::Playing;
+    this->Menu()->menuPanel->SetActive(false);
     world->NewPlay(nullptr);
     ASSERT_TRUE(world->Play(map, map.Hyper(1)));
     this->Step();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleComponents.h"
 #include "engine/scene/Scenes.h"
 #include "ui/UiComponents.h"
 
@@ -40,6 +41,7 @@ void HeldVideos::Fail() {
 
 void MenuTest::Configure(EngineOptions& options) {
   ProfileCanvasTest::Configure(options);
+  RegisterBattleComponents(options.components);
   RegisterUiComponents(options.components);
 }
 

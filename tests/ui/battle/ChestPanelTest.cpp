@@ -17,7 +17,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "profile/GameHelperRewards.h"
-#include "support/ui/BattleMenuTest.h"
+#include "support/ui/MenuBattle.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/ChestPanel.h"
 #include "ui/battle/RewardListItem.h"
@@ -25,10 +25,10 @@
 namespace drevomil {
 namespace {
 
-class ChestPanelTest : public BattleMenuTest {
+class ChestPanelTest : public MenuBattle<MenuTest> {
  protected:
   void SetUp() override {
-    BattleMenuTest::SetUp();
+    MenuBattle::SetUp();
     StartBattle();
     // The display's own reference is not set yet, so the panel is found in the scene.
     panel = Scenes::FindComponent<ChestPanel>(Search::All);

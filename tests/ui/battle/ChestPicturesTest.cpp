@@ -9,18 +9,18 @@
 #include "data/GameDataManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
-#include "support/ui/BattleMenuTest.h"
+#include "support/ui/MenuBattle.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/ChestPanel.h"
 
 namespace drevomil {
 namespace {
 
-class ChestPicturesTest : public BattleMenuTest, public testing::WithParamInterface<Vector2Int> {
+class ChestPicturesTest : public MenuBattle<MenuTest>, public testing::WithParamInterface<Vector2Int> {
  protected:
   void OnLaunch() override {
     Graphics::StartOffscreen(DrawMode::OnRequest);
-    BattleMenuTest::OnLaunch();
+    MenuBattle::OnLaunch();
     engine->SetScreenSize(GetParam());
   }
 
@@ -51,7 +51,7 @@ TEST_P(ChestPicturesTest, DrawsEverySizeBornOpeningAndOpened) {
   StartBattle();
   panel = Scenes::FindComponent<ChestPanel>(Search::All);
   // In a battle the world shows behind the display, and the menu's tutorial is not running.
-  FindWidget("Menu/Backdrop")->SetActive(false);
+  Menu()->menuBackdrop->SetActive(false);
   FindWidget("Menu/GuideCanvas")->SetActive(false);
   // A ready evolution, so that the large chest shows its block.
   for (const auto& info : std::vector(hero->slotWeapons)) hero->UnequipWeapon(info->ID);

@@ -6,8 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "profile/QuestsManager.h"
 #include "profile/components/GuidePanel.h"
+#include "support/ui/MenuBattle.h"
 #include "support/ui/MenuPictures.h"
-#include "support/ui/WithBattleDriver.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/LosePanel.h"
 #include "ui/battle/WinPanel.h"
@@ -15,10 +15,10 @@
 namespace drevomil {
 namespace {
 
-using ResultPicturesTest = WithBattleDriver<MenuPictures>;
+using ResultPicturesTest = MenuBattle<MenuPictures>;
 
 TEST_P(ResultPicturesTest, DrawsTheOfferTheReportAndTheLostBattle) {
-  OpenMenu();
+  MakeDriver();
   // As in a battle: the main screen and its tutorial are away.
   Menu()->menuPanel->SetActive(false);
   Menu()->guidePanel->Object().SetActive(false);

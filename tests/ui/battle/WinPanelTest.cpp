@@ -16,10 +16,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "profile/EasyDiamondParameter.h"
+#include "profile/GameHelperRewards.h"
 #include "profile/QuestsManager.h"
 #include "profile/Wallet.h"
+#include "support/ui/MenuBattle.h"
 #include "support/ui/MenuTest.h"
-#include "support/ui/WithBattleDriver.h"
 #include "ui/battle/BattleHUDPanel.h"
 #include "ui/battle/CursorHandler.h"
 #include "ui/battle/LosePanel.h"
@@ -29,11 +30,11 @@
 namespace drevomil {
 namespace {
 
-class WinPanelTest : public WithBattleDriver<MenuTest> {
+class WinPanelTest : public MenuBattle<MenuTest> {
  protected:
   /// The menu with its battle display up, and a battle that has waves left.
   void EnterBattle(int coins = 120) {
-    OpenMenu();
+    MakeDriver();
     Menu()->battleHUDPanel->Object().SetActive(true);
     panel = Scenes::FindComponent<WinPanel>(Search::All);
     world->LevelRewardCoinCount = coins;
@@ -315,11 +316,11 @@ TEST_F(WinPanelTest, QuittingWhilePausedOpensTheReportThatLeavesUncompletedAndAD
 
 TEST_F(WinPanelTest, TheReportGrantsFinishedQuestsAndListsTheirRewards) {
   EnterBattle(0);
-  QuestsManager->OnQuestEvent(CompleteType::Level, -1, 10, false);      // Quest 4: a weapon.
-  QuestsManager->OnQuestEvent(CompleteType::TotalKill, -1, 100, true);  // Quest 1: 500 coins.
+  QuestsManager->OnQuestEvent(CompleteType::Kill, -1, 50, true);     // Quest 1: 200 coins.
+  QuestsManager->OnQuestEvent(CompleteType::Destroy, -1, 20, true);  // Quest 3: a weapon.
   const int before = Wallet->Coin();
   OpenReport();
-  EXPECT_EQ(Wallet->Coin(), before + 500);
+  EXPECT_EQ(Wallet->Coin(), before + 200);
   std::vector<std::string> names;
   for (const Ref<SceneObject>& row : panel->RewardRoot->Children()) {
     const Ref<RewardListItem> item = row->GetComponent<RewardListItem>();
@@ -327,12 +328,12 @@ TEST_F(WinPanelTest, TheReportGrantsFinishedQuestsAndListsTheirRewards) {
     names.push_back(item->TextName->GetText());
   }
   std::ranges::sort(names);
-  EXPECT_EQ(names, (std::vector<std::string>{"元宝500",
-                                             "初始武器 " + GameDataManager->WeaponInfoDict.at(103)->name}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"元宝200", GameHelper::GetRewardName(RewardType::Weapon, 106, 1)}));
 
   // A battle without coins collects nothing, flies nothing and still leaves.
   finger.Tap("ReportPanel/Frame/Body/NotDouble");
-  EXPECT_EQ(Wallet->Coin(), before + 500);
+  EXPECT_EQ(Wallet->Coin(), before + 200);
   EXPECT_TRUE(bursts.empty());
   Advance(WinPanel::kLeaveDelay + 0.05f);
   EXPECT_FALSE(panel->Object().IsActiveSelf());

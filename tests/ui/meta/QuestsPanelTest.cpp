@@ -69,8 +69,8 @@ TEST_F(QuestsPanelTest, SelectingARowShowsItsQuestAndRewardsInTheDetail) {
   const Ref<QuestsPanel> panel = Open();
   EXPECT_TRUE(FindWidget("QuestsPanel/Status/Done"));
   EXPECT_FALSE(FindWidget("QuestsPanel/Status/Running"));
-  EXPECT_EQ(TextOf("QuestsPanel/Done/Desc"), "累计击败100只妖怪");
-  EXPECT_EQ(TextOf("QuestsPanel/Done/Rewards"), "已解锁：元宝500");
+  EXPECT_EQ(TextOf("QuestsPanel/Done/Desc"), "在一场战斗中击败50只妖怪");
+  EXPECT_EQ(TextOf("QuestsPanel/Done/Rewards"), "已解锁：元宝200");
 
   finger.Tap(&panel->Items()[1]->Object());
   EXPECT_EQ(panel->SelectedIndex(), 1);
@@ -97,10 +97,10 @@ TEST_F(QuestsPanelTest, ClaimingMovesTheQuestToTheClaimedOnesNamesItsRewardsAndS
   EXPECT_EQ(tips, std::vector<std::string>{"恭喜获得 <color=#6ae8cf>• 元宝</color>"});
   EXPECT_EQ(TextOf("QuestsPanel/Progress"), fmt::format("已完成 1/{}", QuestCount()));
   Advance(1.6f);
-  EXPECT_EQ(Wallet->Coin(), 500);
+  EXPECT_EQ(Wallet->Coin(), 200);
 
   Relaunch();
-  EXPECT_EQ(Wallet->Coin(), 500);
+  EXPECT_EQ(Wallet->Coin(), 200);
   EXPECT_EQ(UserData->QuestsDynamicInfoDic.at(1).QuestsState, QuestsState::Rewarded);
 }
 
