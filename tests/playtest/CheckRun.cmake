@@ -1,12 +1,14 @@
 # Runs the scripted player twice with the same options, each time for a new player, and checks its last
 # line: no errors, not stuck, BATTLES battles each counted with their objects, and the same line both times.
-# cmake -DPLAYTEST=path -DARGS=a;b -DBATTLES=n -P CheckRun.cmake
+# cmake -DPLAYTEST=path "-DARGS=--seed 1 ..." -DBATTLES=n -P CheckRun.cmake
+separate_arguments(ARGS UNIX_COMMAND "${ARGS}")
 function(run_once out)
   execute_process(COMMAND ${PLAYTEST} ${ARGS} OUTPUT_VARIABLE stdout RESULT_VARIABLE code)
   string(STRIP "${stdout}" stdout)
   string(REGEX REPLACE "^.*\n" "" line "${stdout}")
   if(NOT code EQUAL 0)
-    message(FATAL_ERROR "playtest ${ARGS} exited with ${code}: ${line}")
+    string(JOIN " " shown ${ARGS})
+    message(FATAL_ERROR "playtest ${shown} exited with ${code}: ${line}")
   endif()
   set(${out} "${line}" PARENT_SCOPE)
 endfunction()

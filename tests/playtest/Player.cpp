@@ -143,7 +143,10 @@ Player::Screen Player::See() {
     guideStep_ = GuideManager->currentInfo;
     guideTaps_ = 0;
   }
-  if (menu->guidePanel && guideTaps_ < kMostGuideTaps && IsGuiding(menu->guidePanel->guideInstance)) {
+  // The tutorial leads from the map choice into a battle, where a player on the way home does not go.
+  const bool intoBattle = goal_ == Goal::Home && IsShown(ObjectOf(menu->mapPanel));
+  if (menu->guidePanel && !intoBattle && guideTaps_ < kMostGuideTaps &&
+      IsGuiding(menu->guidePanel->guideInstance)) {
     return {fmt::format("guide-{}", GuideManager->currentInfo), menu->guidePanel->guideInstance};
   }
   if (IsShown(menu->LoadingMask)) return {"loading", menu->LoadingMask};
@@ -174,6 +177,7 @@ Player::Screen Player::See() {
 }
 
 void Player::Tick(Goal goal) {
+  goal_ = goal;
   WatchBattle();
   const Screen screen = See();
   if (screen.name != lastScreen_) {

@@ -74,6 +74,8 @@ class Player {
   ErrorLog& errors_;
   Pilot pilot_;
   int wantedBattles_;
+  /// That of the frame being played.
+  Goal goal_ = Goal::Play;
   std::vector<BattleRecord> battles_;
   std::string lastScreen_;
 

@@ -5,6 +5,11 @@
 #include "app/Options.h"
 
 namespace drevomil::playtest {
+namespace {
+
+constexpr int kBadOption = 2;
+
+}  // namespace
 
 std::variant<PlaytestOptions, OptionsExit> ParsePlaytestOptions(int argc, const char* const* argv) {
   PlaytestOptions options;
@@ -29,10 +34,10 @@ std::variant<PlaytestOptions, OptionsExit> ParsePlaytestOptions(int argc, const 
   } catch (const CLI::CallForHelp&) {
     return OptionsExit{0, app.help()};
   } catch (const CLI::ParseError& error) {
-    return OptionsExit{error.get_exit_code() ? error.get_exit_code() : 2, error.what()};
+    return OptionsExit{kBadOption, error.what()};
   }
   const std::optional<Vector2Int> parsed = ParseSize(size);
-  if (!parsed) return OptionsExit{2, "--size: " + size + " is not a size such as 540x960"};
+  if (!parsed) return OptionsExit{kBadOption, "--size: " + size + " is not a size such as 540x960"};
   options.size = *parsed;
   return options;
 }
