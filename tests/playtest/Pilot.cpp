@@ -9,6 +9,7 @@
 #include "combat/TouchJoystickParent.h"
 #include "core/batch/BatchPool.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "playtest/Sight.h"
 #include "support/engine/Finger.h"
 #include "ui/battle/BattleHUDPanel.h"
@@ -27,6 +28,11 @@ constexpr float kFear = 3;
 constexpr float kStillDistance = 0.01f;
 constexpr int kStillFrames = 30;
 constexpr int kSidestepFrames = 45;
+/// Frames that the display is given to start the battle.
+constexpr int kMostFramesUnstarted = 600;
+/// Frames of a running battle in which the hero cannot be steered, or the battle paused to quit it, before
+/// the player says so.
+constexpr int kMostFramesWithoutStick = 300;
 /// The joystick's throw, as a share of the screen's shorter side.
 constexpr float kThrow = 0.08f;
 /// Degrees a frame by which the idle heading turns.
@@ -61,7 +67,10 @@ void Pilot::Act(const std::string& screen, const Ref<SceneObject>& root, bool qu
 
   // The display starts the battle as it opens.
   const Ref<GameWorld> world = GameWorld::Instance();
-  if (world && !world->IsBattleStarted) return session_.Step();
+  if (world && !world->IsBattleStarted) {
+    if (++framesUnstarted_ == kMostFramesUnstarted) errors_.Add("the battle shows but does not start");
+    return session_.Step();
+  }
   if (quit) {
     LetGo();
     const Ref<BattleHUDPanel> display = root->GetComponent<BattleHUDPanel>();
@@ -71,6 +80,15 @@ void Pilot::Act(const std::string& screen, const Ref<SceneObject>& root, bool qu
     return session_.Step();
   }
   Steer(root);
+}
+
+void Pilot::NewBattle() {
+  LetGo();
+  framesWithoutStick_ = 0;
+  framesUnstarted_ = 0;
+  framesWithoutPause_ = 0;
+  stillFrames_ = 0;
+  sidestepFrames_ = 0;
 }
 
 void Pilot::LetGo() {
@@ -102,11 +120,18 @@ void Pilot::TapFirstPlain(const Ref<SceneObject>& root) {
 }
 
 void Pilot::Steer(const Ref<SceneObject>& display) {
-  const Ref<TouchJoystickParent> stick = display->GetComponentInChildren<TouchJoystickParent>();
+  // The stick may sit on the display or on a canvas of the battle's own.
+  Ref<TouchJoystickParent> stick = display->GetComponentInChildren<TouchJoystickParent>();
+  if (!stick) stick = Scenes::FindComponent<TouchJoystickParent>();
   const Ref<SceneObject> area = stick ? Ref<SceneObject>(&stick->Object()) : nullptr;
   if (!holding_) {
     const std::optional<Vector2> point = area ? ReachablePoint(area) : std::nullopt;
-    if (!point) return session_.Step();
+    if (!point) {
+      if (++framesWithoutStick_ == kMostFramesWithoutStick) {
+        errors_.Add(area ? "a finger cannot reach the battle's joystick" : "the battle shows no joystick");
+      }
+      return session_.Step();
+    }
     base_ = *point;
     holding_ = true;
     return session_.finger.Press(base_);

@@ -13,8 +13,10 @@ namespace drevomil::playtest {
 
 class Pilot {
  public:
-  explicit Pilot(Session& session) : session_(session) {}
+  Pilot(Session& session, ErrorLog& errors) : session_(session), errors_(errors) {}
 
+  /// Forgets what it knew of the last battle.
+  void NewBattle();
   /// Acts once on a battle screen ("battle", "level-up", "chest", "pause" or "result").
   void Act(const std::string& screen, const Ref<SceneObject>& root, bool quit);
   /// Lifts the finger off the joystick.
@@ -33,7 +35,14 @@ class Pilot {
   void Collect(const Ref<SceneObject>& panel);
 
   Session& session_;
+  ErrorLog& errors_;
   bool holding_ = false;
+  /// Frames of this battle in which no joystick could be reached; said once.
+  int framesWithoutStick_ = 0;
+  /// Frames in which the battle has shown without starting; said once.
+  int framesUnstarted_ = 0;
+  /// Frames in which it meant to quit and found no pause button; said once.
+  int framesWithoutPause_ = 0;
   Vector2 base_{0};
   /// Turns slowly when nothing calls the hero anywhere, so that he keeps moving and gathering.
   float wanderDegrees_ = 0;

@@ -81,7 +81,11 @@ std::vector<Ref<SceneObject>> ShownChildren(const Ref<SceneObject>& parent) {
 }  // namespace
 
 Player::Player(Session& session, ErrorLog& errors, int battles, float minutes)
-    : session_(session), errors_(errors), pilot_(session), wantedBattles_(battles), minutes_(minutes) {}
+    : session_(session),
+      errors_(errors),
+      pilot_(session, errors),
+      wantedBattles_(battles),
+      minutes_(minutes) {}
 
 bool Player::Play() {
   const double budget = session_.Seconds() + kMenuSeconds + wantedBattles_ * (minutes_ * 60 + kMenuSeconds);
@@ -200,6 +204,7 @@ void Player::WatchBattle() {
     inBattle_ = true;
     battleStart_ = session_.Seconds();
     mapTaps_ = 0;
+    pilot_.NewBattle();
     battles_.emplace_back();
   }
   if (running && world) {
