@@ -22,6 +22,7 @@ class Agent;
 class Camera;
 class Cam_Follow;
 class EnemySpawner;
+class Renderer;
 class Unit;
 
 /// How often a reward was shown and chosen in one battle.
@@ -128,6 +129,8 @@ class GameWorld : public Component {
   int CoinCost = 0;
   int TroopCount = 0;
   float BattleDuration = 0;
+  /// Renderers that a camera cull may switch off; the display's cull button turns them back on.
+  std::vector<Ref<Renderer>> Renderers;
   float GameTime = 0;
 
  protected:

@@ -1,6 +1,7 @@
 // Damage numbers as sprite digits.
 #include "combat/HurtRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
@@ -66,6 +67,8 @@ void HurtRenderer::Validate() const {
 }
 
 void HurtRenderer::DrawHurtNumber(int number) {
+  // A hit that healed or was fully absorbed still shows, as nothing lost.
+  number = std::max(0, number);
   RenderNumber(number, number <= kSmallUpTo ? 0 : number <= kMediumUpTo ? 1 : kLargeStyle);
 }
 
@@ -76,8 +79,20 @@ Ref<SpriteNumber> HurtRenderer::SpawnDigit(const Prefab& prefab, const Vector3& 
   return digit ? digit : element->AddComponent<SpriteNumber>();
 }
 
+void HurtRenderer::ReturnDigits() {
+  for (const Ref<SpriteNumber>& element : numbers) {
+    if (element) GamePoolManager::instance->Despawn(&element->Object(), 0);
+  }
+  numbers.clear();
+}
+
 void HurtRenderer::RenderNumber(int aNum, int styleIdx) {
-  if (aNum < 0) return Log::Error(kNegativeNumber);
+  // A pooled tip keeps its last digits; a refused number must not leave them showing.
+  ReturnDigits();
+  if (aNum < 0) {
+    if (bg) bg->SetActive(false);
+    return Log::Error(kNegativeNumber);
+  }
   const Prefab& style = numberStyles.at(styleIdx);
   const Vector3 origin = Object().Position();
   if (styleIdx == kLargeStyle) {
@@ -91,10 +106,6 @@ void HurtRenderer::RenderNumber(int aNum, int styleIdx) {
   }
   const std::string text = std::to_string(aNum);
   const int count = static_cast<int>(text.size()) + 1;
-  for (const Ref<SpriteNumber>& element : numbers) {
-    if (element) GamePoolManager::instance->Despawn(&element->Object(), 0);
-  }
-  numbers.clear();
   numbers.push_back(SpawnDigit(style, origin));
   float total = 0;
   for (int i = 0; i < count; ++i) {

@@ -47,7 +47,9 @@ class HurtRenderer : public Component {
   /// The plate behind large numbers.
   Prefab numberBg;
 
+  /// In the size that the number calls for; a negative one is drawn as 0.
   void DrawHurtNumber(int number);
+  /// Refuses a negative number, and then shows nothing.
   void RenderNumber(int aNum, int styleIdx);
   const std::vector<Ref<SpriteNumber>>& Numbers() const { return numbers; }
   Ref<SceneObject> Background() const { return bg; }
@@ -57,6 +59,8 @@ class HurtRenderer : public Component {
 
  private:
   Ref<SpriteNumber> SpawnDigit(const Prefab& prefab, const Vector3& position);
+  /// Sends the digits of the last number back to the pool.
+  void ReturnDigits();
 
   std::vector<Ref<SpriteNumber>> numbers;
   Ref<SceneObject> bg;

@@ -85,10 +85,19 @@ TEST_F(HitFeedbackTest, ARedrawReturnsTheOldDigitsAndReusesThePlate) {
   }
 }
 
-TEST_F(HitFeedbackTest, ANegativeNumberIsRefusedAndDrawsNothing) {
-  tip->DrawHurtNumber(5);
+TEST_F(HitFeedbackTest, ANegativeNumberIsRefusedAndLeavesNoEarlierDigits) {
+  tip->DrawHurtNumber(500);
+  const std::vector<Ref<SpriteNumber>> old = tip->Numbers();
   tip->RenderNumber(-1, 0);
   ExpectError("negative");
+  EXPECT_TRUE(tip->Numbers().empty());
+  for (const auto& digit : old) EXPECT_FALSE(digit->Object().IsActiveSelf());
+  EXPECT_FALSE(tip->Background()->IsActiveSelf());
+}
+
+TEST_F(HitFeedbackTest, ANegativeHitIsDrawnAsZero) {
+  tip->DrawHurtNumber(-7);
+  EXPECT_EQ(Style(), "Small");
   EXPECT_EQ(tip->Numbers().size(), 2u);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/records/MapRecords.h"
@@ -30,12 +31,22 @@ enum class QuitBattleType { InitiativeQuit = 0, Succeed = 1, Fail = 2 };
 class BattleHUDPanel : public Component {
  public:
   static void Describe(Schema& schema);
+  /// The health bar closes on the hero's head at this rate, per second of scaled time.
+  static constexpr float kHPBarFollowRate = 20;
+  /// World units from the head to the bar.
+  static constexpr float kHPBarRaise = 1;
+  /// A damage number rises this far, in world units, over its rise time in seconds.
+  static constexpr float kHitTipRise = 2;
+  static constexpr float kHitTipRiseTime = 0.5f;
+  static constexpr float kHitTipFadeInTime = 0.1f;
+  static constexpr float kHitTipFadeOutTime = 0.5f;
 
   void OnPlay();
   void OnStop() {}
   /// Hides the pause, result, reward and chest panels and blanks every slot row.
   void InitImage();
   void UpdatePlayerHPBar(Ref<Agent> agent);
+  /// A negative number is drawn as 0.
   void SpawnHitTip(const Vector3& worldPos, int nubmer);
   void ShowPropTip(Ref<PropBase> prop);
   void ShowChestPanel(const PropInfo& info);
@@ -49,6 +60,23 @@ class BattleHUDPanel : public Component {
   void OnClickPauseBattle();
   void OnClickClosePausePanel();
   bool IsPausePanelShowing() const;
+  void ShowPauseSuperWeaponPanel();
+  void ShowSuperWeaponPanel();
+  void OnClickBtnCameraCull();
+  void OnClickStartBattle();
+  void OnClickBtnCoinAdd();
+  void OnClickBtnEnergyAdd() {}
+  void UpdateImgLookState() {}
+  void OnClickRecycleTroops();
+
+  // Listeners.
+  void OnExitBattle();
+  void OnAgentLevelUp(Ref<Agent> agent);
+  void OnAgentLevelUpExp(Ref<Agent> agent);
+  void OnPressRelease(Vector2 position);
+  void OnUpdateTroopPanel() {}
+  void UpdateTroopInfo() {}
+  void OnSuperFireChanged() {}
 
   Ref<SceneObject> BackPanel;
   Ref<WinPanel> winPanel;
@@ -70,6 +98,19 @@ class BattleHUDPanel : public Component {
   std::vector<Ref<RewardListItem>> WeaponSlots;
   std::vector<Ref<RewardListItem>> EquipSlots;
   std::vector<Ref<PropInViewPosTips>> propInViewPosTips;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void ShowBattleRewardPanel();
+  /// Shuts the pause panel first when it is up, so that the panel about to open owns the pause.
+  void ClosePausePanelIfShowing();
+  void RemovePropTip(Ref<PropInViewPosTips> tip);
 };
+
+/// "mm:ss" of a span of seconds: the minutes within the hour and the seconds, the hours left out.
+std::string BattleTimeText(float seconds);
 
 }  // namespace drevomil

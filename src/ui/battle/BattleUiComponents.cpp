@@ -7,14 +7,15 @@
 #include "ui/battle/ChestPanel.h"
 #include "ui/battle/CursorHandler.h"
 #include "ui/battle/LosePanel.h"
+#include "ui/battle/PropInViewPosTips.h"
 #include "ui/battle/RewardListItem.h"
 #include "ui/battle/WinPanel.h"
 
 namespace drevomil {
 
 void RegisterBattleUiComponents(ComponentRegistry& registry) {
-  registry.Add<BattleHUDPanel, RewardListItem, BattleRewardPanel, BattleRewardItem, WinPanel, CursorHandler,
-               LosePanel, ChestPanel, ChestBheaviour>();
+  registry.Add<BattleHUDPanel, RewardListItem, PropInViewPosTips, BattleRewardPanel, BattleRewardItem,
+               WinPanel, CursorHandler, LosePanel, ChestPanel, ChestBheaviour>();
 }
 
 }  // namespace drevomil

@@ -42,6 +42,12 @@ int RecordingBattlePort::Count(std::string_view call) const {
   return static_cast<int>(std::ranges::count(calls, call));
 }
 
+Ref<GameWorld> CreateBattleDriver() {
+  Ref<SceneObject> holder = SceneObject::Create("GameWorld");
+  holder->SurviveSceneLoads();
+  return holder->AddComponent<GameWorld>();
+}
+
 void BattleTest::Configure(EngineOptions& options) {
   ProfileTest::Configure(options);
   RegisterBattleComponents(options.components);
@@ -51,9 +57,7 @@ void BattleTest::OnLaunch() {
   ProfileTest::OnLaunch();
   battlePort = RecordingBattlePort();
   BattlePort.Connect(battlePort);
-  Ref<SceneObject> holder = SceneObject::Create("GameWorld");
-  holder->SurviveSceneLoads();
-  world = holder->AddComponent<GameWorld>();
+  world = CreateBattleDriver();
   Step();
 }
 

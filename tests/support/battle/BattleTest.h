@@ -53,6 +53,9 @@ class RecordingBattlePort : public IBattlePort {
   bool winPanelSuspends = true;
 };
 
+/// The run's battle driver, on an object that survives scene loads.
+Ref<GameWorld> CreateBattleDriver();
+
 class BattleTest : public ProfileTest {
  protected:
   void Configure(EngineOptions& options) override;

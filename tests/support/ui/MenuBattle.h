@@ -1,6 +1,6 @@
-/// Adds a battle to a menu fixture for tests of the battle's panels: a driver stands beside the menu scene
-/// and plays a map set up directly, as the hub's battle entry would, reaching the hub through the menus'
-/// ports. `BattleMenuTest` enters battles the player's way instead.
+/// Adds a battle to a menu fixture for tests of the battle display and its panels: a driver stands beside
+/// the menu scene and plays a map set up directly, as the hub's battle entry would, reaching the hub through
+/// the menus' ports. `BattleMenuTest` enters battles the player's way instead.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "battle/GameWorld.h"
 #include "data/GameDataManager.h"
 #include "engine/Engine.h"
+#include "support/battle/BattleTest.h"
 #include "support/platform/PlatformTest.h"
 #include "support/ui/MenuTest.h"
 #include "ui/battle/BattleHUDPanel.h"
@@ -24,6 +25,7 @@ class BattlePlatformPort : public FakePlatformPort {
     return world && world->IsSuspended;
   }
   void SetWorldSuspended(bool suspended) override {
+    FakePlatformPort::SetWorldSuspended(suspended);
     if (const Ref<GameWorld> world = GameWorld::Instance()) world->IsSuspended = suspended;
   }
 };
@@ -35,35 +37,35 @@ class MenuBattle : public MenuFixture {
     MenuFixture::OnLaunch();
     platformPort = BattlePlatformPort();
     PlatformPort.Connect(platformPort);
+    world = CreateBattleDriver();
   }
 
-  /// Opens the menu and makes the battle driver, with no battle yet.
-  void MakeDriver() {
-    this->OpenMenu();
-    const Ref<SceneObject> holder = SceneObject::Create("GameWorld");
-    holder->SurviveSceneLoads();
-    world = holder->AddComponent<GameWorld>();
-    this->Step();
-  }
-
-  /// Makes the driver, then sets the battle up on the map at its first difficulty and starts it, with the
-  /// hub in a battle: main screen hidden, state Playing.
+  /// Opens the menu and sets a battle up on the map at its first difficulty, with the hub in a battle (the
+  /// menu's own screens hidden, state Playing) and the display shown and started.
   void StartBattle(int mapId = 10001) {
-    MakeDriver();
+    this->OpenMenu();
     const BigMapInfo& map = *GameDataManager->GetMapInfo(mapId);
-    this->Menu()->CurrentBigMapInfo = &map;
-    this->Menu()->CurrentMapHyper = map.Hyper(1);
-    this->Menu()->CurrentMapLevel = 1;
-    this->Menu()->state = GameState::Playing;
-    this->Menu()->menuPanel->SetActive(false);
+    const Ref<GameMenu> menu = this->Menu();
+    menu->CurrentBigMapInfo = &map;
+    menu->CurrentMapHyper = map.Hyper(1);
+    menu->CurrentMapLevel = 1;
+    menu->state = GameState::Playing;
+    for (const char* screen : {"Backdrop", "MainScreen", "GuideCanvas"})
+      menu->Object().Find(screen)->SetActive(false);
     world->NewPlay(nullptr);
     ASSERT_TRUE(world->Play(map, map.Hyper(1)));
-    this->Step();
-    world->StartBattle();
+    // The hub shows the display and starts the battle once the hero is in; where it has not, as it would.
+    if (!world->IsBattleStarted) {
+      Display()->Object().SetActive(true);
+      Display()->OnPlay();
+    }
     this->Step();
     hero = world->CurrentPlayer;
     ASSERT_TRUE(hero);
   }
+
+  Ref<BattleHUDPanel> Display() const { return this->Menu()->battleHUDPanel; }
+  Ref<Agent> Hero() const { return world->CurrentPlayer; }
 
   Ref<GameWorld> world;
   Ref<Agent> hero;

@@ -12,24 +12,34 @@
 
 namespace drevomil {
 
-class MenuPictures : public MenuTest, public testing::WithParamInterface<Vector2Int> {
+/// Pictures over any fixture of the menu scene.
+template <class Fixture>
+class PicturesOf : public Fixture, public testing::WithParamInterface<Vector2Int> {
  protected:
-  void OnLaunch() override {
-    Graphics::StartOffscreen(DrawMode::OnRequest);
-    MenuTest::OnLaunch();
-    engine->SetScreenSize(GetParam());
+  void Configure(EngineOptions& options) override {
+    Fixture::Configure(options);
+    // From the start, so that what frames itself at launch sees the window it is drawn in.
+    options.screenSize = this->GetParam();
   }
 
-  /// Draws the screen, and checks that the picture covers the window.
-  void Shoot(const std::string& name) {
-    Step(30);
+  void OnLaunch() override {
+    Graphics::StartOffscreen(DrawMode::OnRequest);
+    Fixture::OnLaunch();
+    this->engine->SetScreenSize(this->GetParam());
+  }
+
+  /// Draws the screen after that many frames, and checks that the picture covers the window.
+  void Shoot(const std::string& name, int frames = 30) {
+    this->Step(frames);
     const Picture picture = Graphics::Capture();
-    EXPECT_EQ(picture.size, GetParam());
+    EXPECT_EQ(picture.size, this->GetParam());
     if (const char* folder = std::getenv("DREVOMIL_SHOTS")) {
-      picture.SavePng(std::string(folder) + "/" + name + "-" + std::to_string(GetParam().x) + "x" +
-                      std::to_string(GetParam().y) + ".png");
+      picture.SavePng(std::string(folder) + "/" + name + "-" + std::to_string(this->GetParam().x) + "x" +
+                      std::to_string(this->GetParam().y) + ".png");
     }
   }
 };
+
+using MenuPictures = PicturesOf<MenuTest>;
 
 }  // namespace drevomil

@@ -50,9 +50,6 @@ class ChestPicturesTest : public MenuBattle<MenuTest>, public testing::WithParam
 TEST_P(ChestPicturesTest, DrawsEverySizeBornOpeningAndOpened) {
   StartBattle();
   panel = Scenes::FindComponent<ChestPanel>(Search::All);
-  // In a battle the world shows behind the display, and the menu's tutorial is not running.
-  Menu()->menuBackdrop->SetActive(false);
-  FindWidget("Menu/GuideCanvas")->SetActive(false);
   // A ready evolution, so that the large chest shows its block.
   for (const auto& info : std::vector(hero->slotWeapons)) hero->UnequipWeapon(info->ID);
   hero->EquipWeapon(100);

@@ -25,10 +25,6 @@ using LevelUpPicturesTest = MenuBattle<MenuPictures>;
 
 TEST_P(LevelUpPicturesTest, DrawsTheCardsInEveryLook) {
   StartBattle();
-  // As in a battle: no main screen, backdrop or tutorial over the world.
-  Menu()->menuPanel->SetActive(false);
-  Menu()->Object().Find("Backdrop")->SetActive(false);
-  Menu()->guidePanel->Object().SetActive(false);
   const Ref<BattleRewardPanel> panel = Scenes::FindComponent<BattleRewardPanel>(Search::All);
   panel->Object().Parent()->SetActive(true);
   panel->Object().SetActive(true);

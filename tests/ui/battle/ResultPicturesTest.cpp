@@ -18,7 +18,7 @@ namespace {
 using ResultPicturesTest = MenuBattle<MenuPictures>;
 
 TEST_P(ResultPicturesTest, DrawsTheOfferTheReportAndTheLostBattle) {
-  MakeDriver();
+  OpenMenu();
   // As in a battle: the main screen and its tutorial are away.
   Menu()->menuPanel->SetActive(false);
   Menu()->guidePanel->Object().SetActive(false);

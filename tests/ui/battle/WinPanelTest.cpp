@@ -34,7 +34,7 @@ class WinPanelTest : public MenuBattle<MenuTest> {
  protected:
   /// The menu with its battle display up, and a battle that has waves left.
   void EnterBattle(int coins = 120) {
-    MakeDriver();
+    OpenMenu();
     Menu()->battleHUDPanel->Object().SetActive(true);
     panel = Scenes::FindComponent<WinPanel>(Search::All);
     world->LevelRewardCoinCount = coins;

@@ -60,7 +60,7 @@ class SuperFirePanelTest : public MenuBattle<MenuTest> {
  protected:
   void SetUp() override {
     MenuBattle::SetUp();
-    MakeDriver();
+    OpenMenu();
     StockSuperFires();
     GameEventManager::AddEventListener(GameEvents::SuperFireChanged, [this] { ++changes; });
     GameEventManager::AddEventListener(GameEvents::StartSpinWheel,
