@@ -358,13 +358,18 @@ void Player::OnMaps(Goal goal) {
 void Player::OnTalents() {
   if (!talentBought_) {
     if (Tap(Shown("TalentPanel/Upgrade"))) {
-      talentBought_ = true;
+      talentBought_ = talentGained_ = true;
       return;
     }
     // The coin button shows only for a talent that the coins pay for: look at each in turn.
     const std::vector<Ref<SceneObject>> cards = ShownChildren(Shown("TalentPanel/Talents/Viewport/Content"));
     if (talentScan_ < static_cast<int>(cards.size())) {
       if (!ScrollAndTap(cards[talentScan_++])) Wait();
+      return;
+    }
+    // Without the coins for any, the player takes one for a video, once a run.
+    if (!talentGained_ && Tap(Shown("TalentPanel/UpgradeByVideo"))) {
+      talentBought_ = talentGained_ = true;
       return;
     }
   }

@@ -90,6 +90,8 @@ class Player {
   bool talentsVisited_ = false;
   bool talentBought_ = false;
   int talentScan_ = 0;
+  /// Whether it has had a talent in this run, for coins or for a video.
+  bool talentGained_ = false;
   bool questsVisited_ = false;
   int soulScan_ = 0;
   bool soulsScanned_ = false;

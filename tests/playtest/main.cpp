@@ -6,18 +6,27 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/GameDataManager.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/PlaytestOptions.h"
 #include "playtest/Report.h"
 #include "playtest/Session.h"
 #include "playtest/Tour.h"
-#include "profile/UserData.h"
 #include "profile/Wallet.h"
 #include "support/engine/EngineTest.h"
 
 namespace drevomil::playtest {
 namespace {
+
+/// The levels of all talents together.
+int TalentLevels() {
+  int levels = 0;
+  if (GameDataManager->TalentInfos) {
+    for (const WeaponInfo& talent : *GameDataManager->TalentInfos) levels += talent.level;
+  }
+  return levels;
+}
 
 /// Seconds that the relaunched game is given to show its main menu.
 constexpr double kRelaunchSeconds = 60;
@@ -30,7 +39,7 @@ void RunRoad(const PlaytestOptions& options, const std::string& dataDir, ErrorLo
   report.stuck = !player.Play();
   report.battles = player.Battles();
   const int coins = Wallet->Coin();
-  const int talents = UserData->TalentBuyTimes;
+  const int talents = TalentLevels();
 
   session.Relaunch();
   Player again(session, errors, 0, options.minutes);
@@ -38,9 +47,8 @@ void RunRoad(const PlaytestOptions& options, const std::string& dataDir, ErrorLo
   report.coins = Wallet->Coin();
   if (report.coins != coins)
     errors.Add(fmt::format("{} coins before the relaunch, {} after", coins, report.coins));
-  if (UserData->TalentBuyTimes != talents) {
-    errors.Add(
-        fmt::format("{} talents bought before the relaunch, {} after", talents, UserData->TalentBuyTimes));
+  if (TalentLevels() != talents) {
+    errors.Add(fmt::format("talent levels {} before the relaunch, {} after", talents, TalentLevels()));
   }
 }
 
