@@ -62,7 +62,7 @@ void Pilot::Act(const std::string& screen, const Ref<SceneObject>& root, bool qu
     return session_.Step();
   }
   if (screen == "level-up") return TakeCard(root);
-  if (screen == "result") return Collect(root);
+  if (screen == "revival" || screen == "report" || screen == "result") return Collect(root);
   if (screen != "battle") return TapFirstPlain(root);
 
   // The display starts the battle as it opens.

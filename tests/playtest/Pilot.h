@@ -17,7 +17,8 @@ class Pilot {
 
   /// Forgets what it knew of the last battle.
   void NewBattle();
-  /// Acts once on a battle screen ("battle", "level-up", "chest", "pause" or "result").
+  /// Acts once on a battle screen: "battle", "level-up", "chest", "pause", or one of the result panel's,
+  /// "revival", "report" or "result".
   void Act(const std::string& screen, const Ref<SceneObject>& root, bool quit);
   /// Lifts the finger off the joystick.
   void LetGo();

@@ -69,6 +69,12 @@ bool IsGuiding(const Ref<SceneObject>& overlay) {
   return hit && hit->IsWithin(*guide->syncTarget);
 }
 
+bool IsBattleScreen(std::string_view name) {
+  static constexpr std::string_view kBattleScreens[] = {"battle",  "level-up", "chest", "pause",
+                                                        "revival", "report",   "result"};
+  return std::ranges::find(kBattleScreens, name) != std::end(kBattleScreens);
+}
+
 std::vector<Ref<SceneObject>> ShownChildren(const Ref<SceneObject>& parent) {
   std::vector<Ref<SceneObject>> shown;
   if (!IsShown(parent)) return shown;
@@ -169,7 +175,11 @@ Player::Screen Player::See() {
   // The hub shows the display for a moment as it wakes; only a running battle makes it the screen.
   const Ref<BattleHUDPanel> display = menu->battleHUDPanel;
   if (display && IsShown(ObjectOf(display)) && GameWorld::IsRunning()) {
-    if (IsShown(ObjectOf(display->winPanel))) return {"result", ObjectOf(display->winPanel)};
+    if (const Ref<SceneObject> result = ObjectOf(display->winPanel); IsShown(result)) {
+      if (IsShown(result->Find("RelivePanel"))) return {"revival", result};
+      if (IsShown(result->Find("ReportPanel"))) return {"report", result};
+      return {"result", result};
+    }
     if (IsShown(ObjectOf(display->battleRewardPanel)))
       return {"level-up", ObjectOf(display->battleRewardPanel)};
     if (IsShown(ObjectOf(display->chestPanel))) return {"chest", ObjectOf(display->chestPanel)};
