@@ -3,19 +3,15 @@
 #include "battle/Agent.h"
 #include "battle/BattleManager.h"
 #include "battle/GameWorld.h"
-#include "core/EventDispatcher.h"
 #include "core/GameHelper.h"
 #include "data/StaticDatas.h"
-#include "data/Texts.h"
 #include "engine/Log.h"
 #include "platform/GameHelperAdverts.h"
 #include "platform/GameLauncher.h"
 #include "platform/GameLoader.h"
 #include "profile/UserData.h"
-#include "profile/Wallet.h"
 #include "services/AntiAddiction.h"
 #include "ui/hub/GameMenu.h"
-#include "ui/hub/MessageBoxModel.h"
 
 namespace drevomil {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/GameDataManager.h"
 #include "profile/GuideManager.h"
 #include "profile/UserData.h"
-#include "support/ui/MenuTest.h"
+#include "support/ui/BattleMenuTest.h"
 #include "ui/hub/ComplianceFlow.h"
 #include "ui/meta/MapPanel.h"
 
@@ -21,21 +21,21 @@ class OpenStartup : public IStartupServices {
   void Login(std::function<void()> done) override { done(); }
 };
 
-class FirstLaunchTest : public MenuTest {
+class FirstLaunchTest : public BattleMenuTest {
  protected:
   void SetUp() override {
     startupFlow = ComplianceFlow::DoComplianceProgress;
-    MenuTest::SetUp();
+    BattleMenuTest::SetUp();
   }
   void OnLaunch() override {
-    MenuTest::OnLaunch();
+    BattleMenuTest::OnLaunch();
     StartupServices.Connect(startup);
   }
 
   OpenStartup startup;
 };
 
-TEST_F(FirstLaunchTest, ANewPlayerFollowsTheTutorialFromTheAgreementToAMap) {
+TEST_F(FirstLaunchTest, ANewPlayerFollowsTheTutorialFromTheAgreementIntoABattleAndBackToTheTalents) {
   Step(2);
   finger.Tap("VerifyMessageBox/Yes");
   Step(2);
@@ -48,6 +48,12 @@ TEST_F(FirstLaunchTest, ANewPlayerFollowsTheTutorialFromTheAgreementToAMap) {
   finger.Tap(Ref<SceneObject>(&Menu()->mapPanel->Items()[0][0]->Object()));
   ASSERT_TRUE(Menu()->CurrentBigMapInfo);
   EXPECT_EQ(Menu()->CurrentBigMapInfo->Id, 10001);
+
+  StepUntil([this] { return InBattle(); });
+  Leave();
+  // Back at the main menu the tutorial points at the talents.
+  EXPECT_EQ(GuideManager->currentInfo, 1010);
+  EXPECT_TRUE(GuideManager->IsGuiding);
 }
 
 }  // namespace

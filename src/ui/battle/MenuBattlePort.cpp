@@ -46,10 +46,7 @@ int MenuBattlePort::CurrentMapLevel() const {
 }
 
 void MenuBattlePort::ResetLevelCaches() {
-  Wallet->LevelCacheNormalKillCoin = 0;
-  Wallet->LevelCacheHeadKillCoin = 0;
-  Wallet->LevelCacheDiamond = 0;
-  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->LevelADReliveCount = 0;
+  if (const Ref<GameMenu> menu = GameMenu::Instance()) menu->ResetLevelCaches();
 }
 
 void MenuBattlePort::OnPlayerEnter() {

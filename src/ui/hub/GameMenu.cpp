@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/ShakeManager.h"
 #include "core/EventDispatcher.h"
 #include "core/GameEventManager.h"
 #include "core/audio/AudioController.h"
@@ -178,7 +179,10 @@ void GameMenu::Update() {
       ProfilePort->QNLogEvent("qz_online", {{"state", std::string(inBattle ? "battle" : "main")}});
     }
   }
-  if (now - lastShakeTime >= kShakeMinInterval) lastShakeTime = now;
+  if (now - lastShakeTime >= kShakeMinInterval) {
+    lastShakeTime = now;
+    ShakeManager::DoShake();
+  }
   OnlineDateChecker();
 }
 

@@ -76,6 +76,8 @@ class GameMenu : public Component {
   void ShowSubLevelResultPanel();
   void PlayInitializeInterstitialAd();
   void ShowChangeScenesLoading();
+  /// Zeroes the five per-level tallies: the kill counts here and the wallet's coins and diamonds.
+  void ResetLevelCaches();
 
   void UpdateRedDot();
   void OnRefreshMainMenu(bool gotoNextBattle);

@@ -81,7 +81,7 @@ void GameMenu::OnMapChosen(Ref<MapItem> item, int level) {
 
 void GameMenu::Play() {
   Log::Info("Start Play");
-  if (!CurrentBigMapInfo || IsSceneLoading) return;
+  if (!CurrentBigMapInfo || IsSceneLoading || state != GameState::Ready) return;
   ReleaseMainUI();
   UserData->LastPlayMapId = CurrentBigMapInfo->Id;
   if (Ref<GameWorld> world = GameWorld::Instance()) world->NewPlay(nullptr);
@@ -175,12 +175,16 @@ void GameMenu::GoToPlay() {
   Initialize();
 }
 
-void GameMenu::ZeroTallies() {
+void GameMenu::ResetLevelCaches() {
   LevelCacheNormalKillCount = 0;
   LevelCacheHeadKillCount = 0;
   Wallet->LevelCacheNormalKillCoin = 0;
   Wallet->LevelCacheHeadKillCoin = 0;
   Wallet->LevelCacheDiamond = 0;
+}
+
+void GameMenu::ZeroTallies() {
+  ResetLevelCaches();
   LevelPlaySeconds = 0;
   LevelADReliveCount = 0;
   WaveCacheCoin = 0;

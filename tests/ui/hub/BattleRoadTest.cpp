@@ -5,6 +5,8 @@
 
 #include "battle/Agent.h"
 #include "battle/GameWorld.h"
+#include "combat/ShakeManager.h"
+#include "combat/TouchJoystickParent.h"
 #include "data/GameDataManager.h"
 #include "engine/Calendar.h"
 #include "engine/Time.h"
@@ -12,6 +14,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Widget.h"
+#include "platform/PlatformPort.h"
 #include "profile/ProfilePort.h"
 #include "profile/UserData.h"
 #include "support/ui/BattleMenuTest.h"
@@ -33,6 +36,8 @@ class BattleRoadTest : public BattleMenuTest {
     finger.Tap("MainScreen/Start");
     finger.Tap("RolePanel/Activated/Use");
   }
+  /// Steps until the battle has lasted that many seconds of engine time.
+  void AdvanceBattleTo(float seconds) { Advance(seconds - (Time::Now() - Menu()->PlayStartTime)); }
   bool OverlayShown() { return Menu()->changeScenesLoading->Object().IsActiveInHierarchy(); }
   /// The analytics lines that begin with `name`.
   std::vector<std::string> Logged(std::string_view name) {
@@ -63,6 +68,41 @@ TEST_F(BattleRoadTest, TheStartButtonLeadsIntoABattleOnItsOwnSceneAndBack) {
   EXPECT_FALSE(World()->CurrentPlayer);
   EXPECT_FALSE(Menu()->battleHUDPanel->Object().IsActiveInHierarchy());
   EXPECT_TRUE(Menu()->menuBackdrop->IsActiveInHierarchy());
+}
+
+TEST_F(BattleRoadTest, TheBattlesStickSteersTheHeroAndGoesWithTheScene) {
+  EnterBattle();
+  if (!World()->IsBattleStarted) World()->StartBattle();
+  const Vector3 start = World()->CurrentPlayer->FeetPosition();
+  // Anywhere below the display's bars; up the screen is forward.
+  finger.Press(Vector2(540, 700));
+  finger.MoveTo(Vector2(540, 900));
+  Advance(0.5f);
+  EXPECT_GT(World()->CurrentPlayer->FeetPosition().z, start.z + 1);
+  finger.Release();
+  Leave();
+  EXPECT_EQ(Scenes::FindComponent<TouchJoystickParent>(Search::All), nullptr);
+}
+
+TEST_F(BattleRoadTest, OnAWideScreenTheBattleBeginsFramed) {
+  engine->SetScreenSize({1920, 1080});
+  EnterBattle();
+  // Only an upright screen snaps to its height on the first step; a wide one starts there.
+  EXPECT_NEAR(World()->CameraBase->Position().y, 12, 0.5f);
+}
+
+TEST_F(BattleRoadTest, ASecondBattleLeavesNoMoreObjectsBehindThanTheFirst) {
+  const auto fight = [this] {
+    EnterBattle();
+    if (!World()->IsBattleStarted) World()->StartBattle();
+    StepUntil([this] { return !World()->currentEnemies.empty(); });
+    Advance(3);
+    Leave();
+    Step(3);
+    return Scenes::ObjectCount();
+  };
+  const int afterFirst = fight();
+  EXPECT_EQ(fight(), afterFirst);
 }
 
 TEST_F(BattleRoadTest, OnlyTheCloseAfterTheLoadSwitchesToTheBattleAndTheOverlayGoesAMomentLater) {
@@ -166,13 +206,27 @@ TEST_F(BattleRoadTest, EachQuitTypeLeavesWithItsResultAndAnUnknownOneStays) {
 
 TEST_F(BattleRoadTest, TheEndReportRoundsTheBattlesEngineTimeUp) {
   EnterBattle();
-  Advance(10.2f);
+  AdvanceBattleTo(10.2f);
   Leave(0);
   ASSERT_EQ(Logged("qz_end_play").size(), 1u);
   EXPECT_EQ(
       Logged("qz_end_play")[0],
       "qz_end_play ectype_type=休闲模式 ectype_id=10001 ectype_name=竹林幽径 result=uncompleted duration=11 "
       "passed=no lev=0 scene_id=10001 scene_lev=0");
+}
+
+TEST_F(BattleRoadTest, AWinCountsTheBattlesWholeSecondsAndPassesTheMap) {
+  EnterBattle();
+  AdvanceBattleTo(5.7f);
+  Menu()->ToWin();
+  EXPECT_EQ(Menu()->state, GameState::LevelUp);
+  EXPECT_EQ(Menu()->LevelPlaySeconds, 5);
+  EXPECT_EQ(UserData->LevelPassCountDic[10001], 1);
+  EXPECT_EQ(UserData->LevelPassTimeDic[10001], 5);
+  EXPECT_EQ(GameDataManager->LevelSucceedTimes, 1);
+  // A won battle is left like any other.
+  Menu()->DoBackToMain("success", false);
+  StepUntil([this] { return AtMainMenu(); });
 }
 
 TEST_F(BattleRoadTest, TheRetryWaitsForTheUnloadAndTakesTheSameMapAndLevelWithoutASoul) {
@@ -231,17 +285,35 @@ TEST_F(BattleRoadTest, AMapWithoutItsSceneLeadsBackToTheMainMenu) {
   EXPECT_FALSE(OverlayShown());
 }
 
-TEST_F(BattleRoadTest, TheProfileHearsTheHerosLevelAndCameraOnlyDuringABattle) {
+TEST_F(BattleRoadTest, TheHubPlaysTheBattlesHapticRequestsAtItsFlush) {
+  struct Recording : IHaptics {
+    void Impact(ShakeType strength) override { impacts.push_back(strength); }
+    std::vector<ShakeType> impacts;
+  };
+  const Recording& haptics = Haptics.Install<Recording>();
+  UserData->EnableShake = true;
+  EnterBattle();
+  ShakeManager::LightShake();
+  ShakeManager::HeavyShake();
+  Advance(ShakeManager::ShakeMinInterval + 0.05f);
+  EXPECT_EQ(haptics.impacts, std::vector<ShakeType>{ShakeType::Heavy});
+}
+
+TEST_F(BattleRoadTest, TheLowerTiersHearTheBattleOnlyWhileItRuns) {
   OpenMenu();
   EXPECT_EQ(ProfilePort->BattleUserLevel(), 0);
   EXPECT_FALSE(ProfilePort->WorldToScreenPoint(Vector3(0)));
+  EXPECT_FALSE(PlatformPort->IsBattleRunning());
   EnterBattle();
+  EXPECT_TRUE(PlatformPort->IsBattleRunning());
+  EXPECT_EQ(PlatformPort->HubStateName(), "Playing");
   EXPECT_EQ(ProfilePort->BattleUserLevel(), World()->CurrentPlayer->StatsInfo.level);
   const std::optional<Vector2> hero = ProfilePort->WorldToScreenPoint(World()->CurrentPlayer->FeetPosition());
   ASSERT_TRUE(hero);
   EXPECT_NEAR(hero->x, 540, 1);
   Leave();
   EXPECT_EQ(ProfilePort->BattleUserLevel(), 0);
+  EXPECT_FALSE(PlatformPort->IsBattleRunning());
 }
 
 }  // namespace
