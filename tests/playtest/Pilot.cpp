@@ -18,11 +18,11 @@ namespace drevomil::playtest {
 namespace {
 
 /// World units round the hero within which enemies push him away.
-constexpr float kDangerRadius = 5;
+constexpr float kDangerRadius = 4;
 /// And within which a pick-up draws him.
 constexpr float kSeekRadius = 25;
 /// How much an enemy one unit away outweighs the call of a pick-up.
-constexpr float kFear = 3;
+constexpr float kFear = 2;
 /// A hero that moves less than this in a frame, for so many frames, is held by cover, and goes sideways for a
 /// while.
 constexpr float kStillDistance = 0.01f;

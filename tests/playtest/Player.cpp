@@ -243,8 +243,7 @@ void Player::Act(const Screen& screen, Goal goal) {
     if (!Tap(FirstPressable({"MessageBox/Box/Yes", "MessageBox/Box/Confirm"}))) Wait();
   } else if (name.starts_with("guide-")) {
     FollowGuide(screen.root);
-  } else if (name == "battle" || name == "level-up" || name == "chest" || name == "pause" ||
-             name == "result") {
+  } else if (IsBattleScreen(name)) {
     const bool quit = goal == Goal::Home || session_.Seconds() - battleStart_ >= minutes_ * 60;
     pilot_.Act(name, screen.root, quit);
   } else if (name == "main") {
