@@ -18,11 +18,11 @@ namespace drevomil::playtest {
 namespace {
 
 /// World units round the hero within which enemies push him away.
-constexpr float kDangerRadius = 4;
+constexpr float kDangerRadius = 3;
 /// And within which a pick-up draws him.
 constexpr float kSeekRadius = 25;
 /// How much an enemy one unit away outweighs the call of a pick-up.
-constexpr float kFear = 2;
+constexpr float kFear = 1;
 /// A hero that moves less than this in a frame, for so many frames, is held by cover, and goes sideways for a
 /// while.
 constexpr float kStillDistance = 0.01f;
@@ -40,7 +40,7 @@ constexpr float kWanderTurn = 0.6f;
 
 /// Words in the names of the display's pause button and of the pause panel's ways out.
 constexpr std::string_view kPauseWords[] = {"Pause"};
-constexpr std::string_view kQuitWords[] = {"Quit", "Exit", "Main", "Home", "Leave", "GiveUp", "Back"};
+constexpr std::string_view kQuitWords[] = {"Quit", "Exit", "Leave", "GiveUp", "Home", "Main"};
 constexpr std::string_view kResumeWords[] = {"Continue", "Resume", "Close"};
 
 /// The level-up panel's way back into the battle, and the result panels' plain ways out: no revival, the
