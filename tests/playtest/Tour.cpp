@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/scene/SceneObject.h"
+#include "playtest/Monkey.h"
 #include "playtest/Sight.h"
 #include "profile/Wallet.h"
 #include "ui/feedback/HyperlinkText.h"
@@ -98,6 +99,7 @@ void RunTour(const PlaytestOptions& options, const std::string& dataDir, ErrorLo
     Player player(session, errors, options.battles, options.minutes);
     Tour tour(session, player, options.tourDir, orientation, taken);
     tour.DeclineAgreement();
+    if (options.monkey > 0) Monkey(session, options.seed).Play(options.monkey);
     const bool home = player.Play() && tour.VisitMainScreen();
     report.stuck = report.stuck || !home;
     report.battles.insert(report.battles.end(), player.Battles().begin(), player.Battles().end());
