@@ -99,9 +99,11 @@ void Pilot::LetGo() {
 
 void Pilot::TakeCard(const Ref<SceneObject>& panel) {
   // A free card says so at its foot; the others ask for a video, or are taken.
-  for (const Ref<SceneObject>& card : FindWidgets("BattleRewardPanel/Cards/Viewport/Content/Choose")) {
-    if (!card->Parent() || !CanPress(card->Parent())) continue;
-    return session_.finger.Tap(card->Parent());
+  for (const Ref<SceneObject>& choose : FindWidgets("BattleRewardPanel/Cards/Viewport/Content/Choose")) {
+    const Ref<SceneObject> card = choose->Parent();
+    if (!card) continue;
+    if (!CanPress(card)) session_.finger.ScrollTo(card);
+    if (CanPress(card)) return session_.finger.Tap(card);
   }
   if (const Ref<SceneObject> back = PressableNamed(panel, kLeaveLevelUp)) return session_.finger.Tap(back);
   session_.Step();
