@@ -43,8 +43,11 @@ std::size_t ParamsNeeded(PropAction action) {
   }
 }
 
-void CheckWaves(const BigMapInfo& map, const std::map<int, TroopInfo*>& troops) {
+void CheckWaves(const BigMapInfo& map, const RowCheck& mapRow, const std::map<int, TroopInfo*>& troops) {
   const std::string table = "Datas/" + map.SpawnInfoName;
+  // Named by the map's row, which is where the fault lies.
+  mapRow.Require(Resources::Locate(table, ".json").has_value(), "SpawnInfoName",
+                 Resources::MissingCause(table, ".json"));
   const auto waves = GameHelper::ReadDataServiceRequest<std::vector<SpawnInfo>>(table);
   if (waves.empty()) throw ContentError(table + ".json: a wave table needs at least one row");
   for (std::size_t i = 0; i < waves.size(); ++i) {
@@ -68,7 +71,7 @@ void GameDatas::CheckDatas() const {
     row.Require(!map.ScenePrefabs.empty() && !map.ScenePrefabs.front().empty(), "ScenePrefabs",
                 "a map needs its ground");
     row.Require(!map.SpawnInfoName.empty(), "SpawnInfoName", "a map needs its wave table");
-    CheckWaves(map, TroopInfoDic);
+    CheckWaves(map, row, TroopInfoDic);
   }
 
   for (std::size_t i = 0; i < WeaponInfos->size(); ++i) {

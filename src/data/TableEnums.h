@@ -26,8 +26,10 @@ inline constexpr auto kTableEnumNames = []<int... kValues>(std::integer_sequence
 
 template <class E>
 constexpr std::string_view TableEnumName(E value) {
-  const int index = static_cast<int>(value) - kLowestTableEnum;
-  return index >= 0 && index < kTableEnumCount ? kTableEnumNames<E>[index] : std::string_view();
+  // Compared before subtracting, since a damaged table may hold the largest int.
+  const int number = static_cast<int>(value);
+  const bool listed = number >= kLowestTableEnum && number < kLowestTableEnum + kTableEnumCount;
+  return listed ? kTableEnumNames<E>[number - kLowestTableEnum] : std::string_view();
 }
 
 template <class E>

@@ -20,8 +20,9 @@ EarningView CalculateEarning() {
   PlayerProfile& profile = *UserData;
   const float duration = StaticDatas->EarningCycleDuration;
   const double elapsed = MathUtils::GetCurrentTimeSecond() - profile.LastEarningCycleTime;
-  const float cycles =
-      std::min(static_cast<float>(elapsed / duration), static_cast<float>(StaticDatas->EarningMaxCycle));
+  // A damaged save may start the cycle ages away, in either direction, past what a float holds.
+  const double most = StaticDatas->EarningMaxCycle;
+  const float cycles = static_cast<float>(std::clamp(elapsed / duration, -most, most));
   const int whole = static_cast<int>(std::trunc(cycles));
   const float fraction = cycles - static_cast<float>(whole);
   const int cap = GameDataManager->GetEarningMaxCoin();

@@ -244,11 +244,12 @@ void PlayerProfile::LoadGuideInfoDic() {
   };
   GuideInfoDic.clear();
   for (auto& [id, info] : ReadEntries<GuideInfo>(Texts::PPKey_CacheGuideInfoDict)) {
-    // A state must carry its own record, and close only steps that exist; one that does not is the step's
-    // state on a new profile.
+    // A state must be of a step that exists, carry its own record, and close only steps that exist; one that
+    // does not is the step's state on a new profile.
     const bool closesKnown =
         !info.StaticData.CloseIds || std::ranges::all_of(*info.StaticData.CloseIds, isStep);
-    if (id != info.Id || info.StaticData.Id != id || !closesKnown || FindGuideInfo(id)) continue;
+    if (!isStep(id) || id != info.Id || info.StaticData.Id != id || !closesKnown || FindGuideInfo(id))
+      continue;
     GuideInfoDic.push_back(std::move(info));
   }
   if (GuideInfoDic.empty()) {
@@ -281,6 +282,9 @@ const GuideInfo* PlayerProfile::FindGuideInfo(int id) const {
 
 void PlayerProfile::LoadTalentLevelDic() {
   TalentLevelDict = ReadObject<std::map<int, int>>(Texts::PPKey_TalentLevelDic);
+  // A level of a talent that the table lacks would count as bought.
+  std::erase_if(TalentLevelDict,
+                [](const auto& entry) { return !GameDataManager->TalentInfoDict.contains(entry.first); });
   TalentBuyTimes = 0;
   TalentBuyCoins = std::max(0, ReadInt(Texts::PPKey_TalentBuyCoins, 0));
   for (const auto& [id, talent] : GameDataManager->TalentInfoDict) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/Utf8.h"
+
 namespace drevomil {
 namespace {
 
@@ -44,7 +46,8 @@ std::optional<nlohmann::json> ParseBoundedJson(std::string_view text, std::strin
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& error) {
-    refusal = error.what();
+    // The library quotes what it read last, which may be no UTF-8.
+    refusal = ReplaceBadUtf8(error.what());
     return std::nullopt;
   }
 }

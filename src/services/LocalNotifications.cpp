@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -17,6 +18,8 @@ using namespace std::chrono;
 
 /// Far more than a game schedules; a file that holds more was not written by this service.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
+/// Far longer than a game repeats a notification, and short enough that no sum of times overflows.
+constexpr minutes kLongestRepeat = days(3660);
 
 std::string LocalText(LocalTime time) {
   const local_days day = floor<days>(time);
@@ -43,11 +46,33 @@ LocalTime ParseLocal(const std::string& text) {
   return local_days(date) + hours(hour) + minutes(minute) + seconds(second);
 }
 
+/// A whole number within the limits; the library's own conversion would take 1e300 for an int.
+std::int64_t WholeFrom(const json& node, std::int64_t lowest, std::int64_t highest) {
+  if (!node.is_number_integer()) throw std::runtime_error("expected a whole number");
+  // Positive numbers are read as unsigned, and may lie past the largest signed one.
+  const bool fits = node.is_number_unsigned()
+                        ? node.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest) &&
+                              node.get<std::int64_t>() >= lowest
+                        : node.get<std::int64_t>() >= lowest && node.get<std::int64_t>() <= highest;
+  if (!fits)
+    throw std::runtime_error(fmt::format("{} is not within {} and {}", node.dump(), lowest, highest));
+  return node.get<std::int64_t>();
+}
+
+int IntFrom(const json& node) {
+  return static_cast<int>(WholeFrom(node, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 template <class Enum>
 Enum EnumFrom(const json& node, int count) {
-  const int value = node.get<int>();
-  if (value < 0 || value >= count) throw std::runtime_error("an option out of range");
-  return static_cast<Enum>(value);
+  return static_cast<Enum>(WholeFrom(node, 0, count - 1));
+}
+
+template <class T, class Convert>
+std::vector<T> ListFrom(const json& node, Convert convert) {
+  std::vector<T> list;
+  for (const json& item : node) list.push_back(convert(item));
+  return list;
 }
 
 json ToJson(const NotificationChannel& channel) {
@@ -73,7 +98,7 @@ NotificationChannel ChannelFrom(const json& node) {
           .importance = EnumFrom<NotificationImportance>(node.at("importance"), 3),
           .style = EnumFrom<NotificationStyle>(node.at("style"), 2),
           .lockScreen = EnumFrom<LockScreenVisibility>(node.at("lockScreen"), 3),
-          .vibrationPattern = node.at("vibrationPattern").get<std::vector<int>>()};
+          .vibrationPattern = ListFrom<int>(node.at("vibrationPattern"), IntFrom)};
 }
 
 json ToJson(const Notification& notification) {
@@ -95,20 +120,11 @@ Notification NotificationFrom(const json& node) {
                             .deliveryTime = ParseLocal(node.at("deliveryTime").get<std::string>()),
                             .smallIcon = node.at("smallIcon").get<std::string>(),
                             .largeIcon = node.at("largeIcon").get<std::string>(),
-                            .badgeNumber = node.at("badgeNumber").get<int>()};
+                            .badgeNumber = IntFrom(node.at("badgeNumber"))};
   if (node.contains("repeatMinutes")) {
-    const auto repeat = node.at("repeatMinutes").get<std::int64_t>();
-    if (repeat <= 0) throw std::runtime_error("a repeat that is not positive");
-    notification.repeatInterval = minutes(repeat);
+    notification.repeatInterval = minutes(WholeFrom(node.at("repeatMinutes"), 1, kLongestRepeat.count()));
   }
   return notification;
-}
-
-template <class T, class Convert>
-std::vector<T> ListFrom(const json& node, Convert convert) {
-  std::vector<T> list;
-  for (const json& item : node) list.push_back(convert(item));
-  return list;
 }
 
 }  // namespace
@@ -181,8 +197,9 @@ bool LocalNotifications::Schedule(const Notification& notification) {
     Log::Warning("notifications: no channel \"{}\" for \"{}\"", notification.group, notification.body);
     return false;
   }
-  if (notification.repeatInterval && notification.repeatInterval->count() <= 0) {
-    Log::Warning("notifications: \"{}\" repeats at no interval", notification.body);
+  if (notification.repeatInterval &&
+      (notification.repeatInterval->count() <= 0 || *notification.repeatInterval > kLongestRepeat)) {
+    Log::Warning("notifications: \"{}\" repeats at no interval or at one too long", notification.body);
     return false;
   }
   scheduled_.push_back(notification);

@@ -73,7 +73,7 @@ const BrokenTable kBrokenTables[] = {
     {"Datas/BigMapData", [](Json& rows) { rows[1]["ScenePrefabs"] = Json::array(); },
      "Datas/BigMapData.json: [1].ScenePrefabs: a map needs its ground"},
     {"Datas/BigMapData", [](Json& rows) { rows[0]["SpawnInfoName"] = "NoWaves"; },
-     "there is no resource Datas/NoWaves.json"},
+     "Datas/BigMapData.json: [0].SpawnInfoName: there is no resource Datas/NoWaves.json"},
     {"Datas/Waves10001", [](Json& rows) { rows = Json::array(); },
      "Datas/Waves10001.json: a wave table needs at least one row"},
     {"Datas/Waves10001", [](Json& rows) { rows[2]["ActorIds"].push_back(999); },

@@ -72,58 +72,6 @@ TEST_F(UserDataTest, AClockSetBackReadsTheStoredDatesAsTheyWere) {
   EXPECT_EQ(UserData->LastChallengeDateTime, FirstLaunchTime() + 1h);
 }
 
-/// Sets every stored field away from its default.
-void FillProfile() {
-  PlayerProfile& p = *UserData;
-  p.IsPrivateAgree = true;
-  p.VerifyCodeCount = 2;
-  p.IsNewUser = false;
-  p.RegisterTime = FirstLaunchTime() - days(3) + 1234ms;
-  p.LastLoginRewardData = FirstLaunchTime() - 5h;
-  p.LoginRewardTimes = 4;
-  p.LastChallengeDateTime = FirstLaunchTime() - 1h;
-  p.IsNewRateShown = true;
-  p.NewRatePanelShowTimes = 3;
-  p.LevelPassCountDic = {{10001, 2}};
-  p.LevelPassTimeDic = {{10001, 610}};
-  p.TotalADVideoCount = 7;
-  p.SelectedTroopId = 102;
-  p.Coin = 4321;
-  p.Energy = 55;
-  p.EnableVoice = false;
-  p.EnableShake = false;
-  p.EnableSound = false;
-  p.IsGDPRAgreed = true;
-  p.TalentBuyCoins = 330;
-  p.ContinuousDeathTimes = 2;
-  p.UnlockedTroopIds = {104, 150};
-  p.UnlockedMapIds = {10001, 20001};
-  p.UnlockedMapLevelDict = {{10001, 1}};
-  p.UnlockedWeaponIds.push_back(104);
-  p.NewGainedWeaponIds = {104};
-  p.GainedWeaponIds = {100, 104};
-  p.TalentLevelDict[401] = 2;
-  p.UnlockedDefaultWeaponIds.push_back(103);
-  p.ActivedDefaultWeaponIds.push_back(101);
-  p.NewUnlockTalentIds = {401};
-  p.NewUnlockRoleIds = {103};
-  p.NewUnlockQuestIds = {1};
-  p.LastLevelEnemyCount = 42;
-  p.TroopVideoSeenCountDic = {{104, 2}};
-  p.WeaponVideoSeenCountDic = {{103, 1}};
-  p.ChangedTouchFactor = true;
-  p.TouchMoveFactor = 65;
-  p.PlayerCtrlDragSpeed = 1.75f;
-  p.InfinityBigMapIndex = 1;
-  p.NewMapUnlockTips = {20001};
-  p.LastEarningCycleTime = 63876864000.123456;
-  p.GrandTotalEarning = 95;
-  p.FindGuideInfo(1001)->GuideState = GuideState::Finished;
-  p.FindGuideInfo(1001)->ExecuteCount = 1;
-  QuestsManager->GameStats[CompleteType::TotalKill] = {{-1, 12}, {104, 12}};
-  QuestsManager->Init();
-}
-
 TEST_F(UserDataTest, EveryStoredValueComesBackAfterARelaunch) {
   FillProfile();
   UserData->SaveUserData();

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/Utf8.h"
+
 namespace drevomil {
 namespace {
 
@@ -53,8 +55,10 @@ JsonNode JsonNode::Parse(std::string_view text, std::string fileName) {
     document->root = Json::parse(text, check, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();
-    // The library's message opens with an error code in brackets.
-    throw ContentError(fmt::format("{}:{}", document->fileName, message.substr(message.find(']') + 1)));
+    // The library's message opens with an error code in brackets, and quotes what it read last, which in a
+    // damaged file may be no UTF-8.
+    throw ContentError(
+        fmt::format("{}:{}", document->fileName, ReplaceBadUtf8(message.substr(message.find(']') + 1))));
   }
   return {document, document->root};
 }

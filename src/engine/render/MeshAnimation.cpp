@@ -1,5 +1,7 @@
 #include "engine/render/MeshAnimation.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <optional>
 
@@ -10,6 +12,8 @@ namespace {
 
 constexpr float kFramesPerSecond = 30;
 constexpr int kFewestFrames = 2;
+/// Seconds. Far longer than a movement lasts, and few enough frames to bake at load.
+constexpr float kLongestClip = 60;
 /// How far the width may make up for a squash.
 constexpr float kNarrowest = 0.6f;
 constexpr float kWidest = 1.6f;
@@ -28,7 +32,9 @@ void ReadRecipes(const ResourceFile& file, Recipes& recipes, int depth) {
   const JsonNode root = file.ReadJson();
   if (const auto base = root.Find("base")) {
     if (depth >= kDeepestBase) base->Fail("the bases lead round in a circle");
-    ReadRecipes(Resources::Require(base->String(), MeshAnimation::kExtension), recipes, depth + 1);
+    const std::optional<ResourceFile> baseFile = Resources::Locate(base->String(), MeshAnimation::kExtension);
+    if (!baseFile) base->Fail(Resources::MissingCause(base->String(), MeshAnimation::kExtension));
+    ReadRecipes(*baseFile, recipes, depth + 1);
   }
   for (const auto& [name, node] : root.Members()) {
     if (name == "base") continue;
@@ -37,6 +43,8 @@ void ReadRecipes(const ResourceFile& file, Recipes& recipes, int depth) {
       if (field == "seconds") {
         recipe.seconds = value.Float();
         if (!(recipe.seconds > 0)) value.Fail("seconds must be positive");
+        if (recipe.seconds > kLongestClip)
+          value.Fail(fmt::format("a clip lasts {} seconds at most", kLongestClip));
       } else if (field == "loop") {
         recipe.loops = value.Bool();
       } else if (field == "squash") {

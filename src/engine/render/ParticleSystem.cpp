@@ -1,5 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 #include "engine/assets/Schema.h"
 #include "engine/render/Brush.h"
 
@@ -8,6 +12,11 @@ namespace {
 
 /// Drag below this is none, and the motion has no exponential in it.
 constexpr float kNoDrag = 1e-4f;
+/// Far past what an effect shows, and few enough to emit in one frame: a limit on counts and rates, and on
+/// what one frame emits when the emitter is carried far at once.
+constexpr int kMostParticles = 10000;
+/// Seconds. A shorter cycle would burst many times in one frame.
+constexpr float kShortestCycle = 0.01f;
 
 float Pick(RandomGenerator& random, const Spread& spread) { return random.Range(spread.low, spread.high); }
 
@@ -65,10 +74,15 @@ void ParticleSystem::Describe(Schema& schema) {
 }
 
 void ParticleSystem::Validate() const {
-  if (!(duration > 0)) throw ContentError("duration must be positive");
+  if (!(duration >= kShortestCycle))
+    throw ContentError(fmt::format("duration must be {} s at least", kShortestCycle));
   if (!(life.low > 0)) throw ContentError("life must be positive");
   if (maxParticles < 0 || burst < 0 || rate < 0 || ratePerUnit < 0 || delay < 0) {
     throw ContentError("counts, rates and the delay cannot be negative");
+  }
+  if (maxParticles > kMostParticles || burst > kMostParticles || rate > kMostParticles ||
+      ratePerUnit > kMostParticles) {
+    throw ContentError(fmt::format("counts and rates are {} at most", kMostParticles));
   }
 }
 
@@ -170,6 +184,8 @@ void ParticleSystem::EmitDuring(float seconds) {
   const double activeTo = loop ? end : std::min(end, double(delay) + duration);
   float earned = owed_ + ratePerUnit * Distance(from, origin);
   if (activeTo > activeFrom) earned += rate * static_cast<float>(activeTo - activeFrom);
+  if (std::isnan(earned)) earned = 0;
+  earned = std::min(earned, static_cast<float>(kMostParticles));
   // Many frames' shares add up to a little less than their sum.
   constexpr float kRoundingSlack = 1e-3f;
   const int count = static_cast<int>(earned + kRoundingSlack);

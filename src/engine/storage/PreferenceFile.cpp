@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -58,7 +59,10 @@ std::string TextAt(const Statement& row, int column) {
 PreferenceValue ValueAt(const Statement& row, int column) {
   switch (sqlite3_column_type(row.get(), column)) {
     case SQLITE_INTEGER:
-      return sqlite3_column_int(row.get(), column);
+      // Only a file written by something else holds more than an int; its lower bits would be no count.
+      return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row.get(), column),
+                                                        std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
     case SQLITE_FLOAT:
       return static_cast<float>(sqlite3_column_double(row.get(), column));
     case SQLITE_NULL:  // How SQLite keeps a NaN.

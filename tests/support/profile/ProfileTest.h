@@ -93,5 +93,7 @@ class ProfileCanvasTest : public ProfileTest {
 
 /// Noon of 10 March 2025, when every launch begins unless a test moves it.
 LocalTime FirstLaunchTime();
+/// Sets every stored field of the profile away from its default.
+void FillProfile();
 
 }  // namespace drevomil

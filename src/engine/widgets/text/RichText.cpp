@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/Utf8.h"
+
 namespace drevomil {
 namespace {
 
@@ -60,30 +62,19 @@ bool ApplyTag(std::string_view tag, StyleStack& stack) {
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string decoded;
   decoded.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80           ? 1
-                       : (lead >> 5) == 0x6  ? 2
-                       : (lead >> 4) == 0xE  ? 3
-                       : (lead >> 3) == 0x1E ? 4
-                                             : 0;
-    if (length == 0 || i + length > text.size()) {
+  while (!text.empty()) {
+    const std::size_t length = Utf8SequenceLength(text);
+    if (length == 0) {
       decoded.push_back(kReplacement);
-      ++i;
+      text.remove_prefix(1);
       continue;
     }
+    const auto lead = static_cast<unsigned char>(text[0]);
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      valid = valid && (next >> 6) == 0x2;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms and surrogates are no characters.
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    valid = valid && code >= kLeast[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    decoded.push_back(valid ? code : kReplacement);
-    i += valid ? length : 1;
+    for (std::size_t k = 1; k < length; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
+    decoded.push_back(code);
+    text.remove_prefix(length);
   }
   return decoded;
 }
