@@ -199,7 +199,11 @@ void Agent::SetShaderValue(std::string_view name, float value) {
   }
 }
 
-void Agent::UpdateHighlightColor(bool on) { SetShaderValue("_Fresnel", on ? 1.f : 0.f); }
+void Agent::UpdateHighlightColor(bool on) {
+  // The hero is touched again and again in a crowd; a full flash would leave a white blot where he stands.
+  constexpr float kHeroFlash = 0.45f;
+  SetShaderValue("_Fresnel", on ? (IsPlayer() ? kHeroFlash : 1.f) : 0.f);
+}
 
 void Agent::UpdateDissolveProgress(float progress) { SetShaderValue("_Dissolve", progress); }
 

@@ -152,6 +152,12 @@ TEST_F(BattleFlowTest, ARevivalDueUnderAnOpenPanelWaitsForIt) {
 }
 
 TEST_F(BattleFlowTest, AChallengeMapScattersEnemiesAheadAndClearsTheFieldAtTheLastRow) {
+  // The shipped table lasts a quarter of an hour; three short rows show the same.
+  WriteContent("Datas/Waves20001.json", R"([
+    {"Idx": 0, "Amount": 30, "Interval": 500, "Duration": 30000, "ActorIds": [110], "Boss": 0},
+    {"Idx": 1, "Amount": 50, "Interval": 400, "Duration": 45000, "ActorIds": [110, 113], "Boss": 151},
+    {"Idx": 2, "Amount": 70, "Interval": 300, "Duration": 60000, "ActorIds": [113], "Boss": 151}])");
+  TakeFirstOffers();
   StartOn(20001);
   Ref<Agent> hero = world->CurrentPlayer;
   const int rows = static_cast<int>(GameDataManager->SpawnInfos.size());
