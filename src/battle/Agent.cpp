@@ -200,9 +200,11 @@ void Agent::SetShaderValue(std::string_view name, float value) {
 }
 
 void Agent::UpdateHighlightColor(bool on) {
-  // The hero is touched again and again in a crowd; a full flash would leave a white blot where he stands.
+  // Short of white, so that a body hit again and again, or a crowd of them, keeps its outline and the hero
+  // under his enemies' blows stays himself.
+  constexpr float kEnemyFlash = 0.7f;
   constexpr float kHeroFlash = 0.45f;
-  SetShaderValue("_Fresnel", on ? (IsPlayer() ? kHeroFlash : 1.f) : 0.f);
+  SetShaderValue("_Fresnel", on ? (IsPlayer() ? kHeroFlash : kEnemyFlash) : 0.f);
 }
 
 void Agent::UpdateDissolveProgress(float progress) { SetShaderValue("_Dissolve", progress); }

@@ -13,6 +13,7 @@
 #include "core/batch/BatchPool.h"
 #include "data/GameDataManager.h"
 #include "engine/physics/Physics.h"
+#include "profile/UserData.h"
 #include "support/battle/BattleTest.h"
 
 namespace drevomil {
@@ -26,13 +27,16 @@ struct Outcome {
   int mostEnemies = 0;
   int kills = 0;
   int weapons = 0;
+  int rowsPassed = 0;
 };
 
-class BalanceTest : public BattleTest, public testing::WithParamInterface<int> {
+class BalanceTest : public BattleTest {
  protected:
+  virtual int Seed() const { return 1; }
+
   void Configure(EngineOptions& options) override {
     BattleTest::Configure(options);
-    options.seed = static_cast<std::uint64_t>(GetParam());
+    options.seed = static_cast<std::uint64_t>(Seed());
   }
 
   /// The best of sixteen headings two steps ahead: far from the crowd, nearer the closest experience, and
@@ -99,6 +103,7 @@ class BalanceTest : public BattleTest, public testing::WithParamInterface<int> {
     }
     run.lasted = world->BattleDuration;
     run.kills = world->LevelKillEnemyCount;
+    run.rowsPassed = world->LevelSpawnCount;
     run.weapons = world->CurrentPlayer ? static_cast<int>(world->CurrentPlayer->slotWeapons.size()) : 0;
     run.level = world->CurrentPlayer ? world->CurrentPlayer->StatsInfo.level : 0;
     Leave();
@@ -117,7 +122,12 @@ class BalanceTest : public BattleTest, public testing::WithParamInterface<int> {
   Outcome* current_ = nullptr;
 };
 
-TEST_P(BalanceTest, TheFirstLevelComesSoonAWalkerLastsMinutesAndStandingStillDiesSooner) {
+class BalanceSeedTest : public BalanceTest, public testing::WithParamInterface<int> {
+ protected:
+  int Seed() const override { return GetParam(); }
+};
+
+TEST_P(BalanceSeedTest, TheFirstLevelComesSoonAWalkerLastsMinutesAndStandingStillDiesSooner) {
   constexpr float kLimit = 600;
   constexpr float kFirstLevelBy = 30;
   constexpr float kWalkerLastsAtLeast = 120;
@@ -135,7 +145,20 @@ TEST_P(BalanceTest, TheFirstLevelComesSoonAWalkerLastsMinutesAndStandingStillDie
   EXPECT_LT(standing.lasted, walking.lasted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BalanceTest, testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, BalanceSeedTest, testing::Range(1, 6));
+
+TEST_F(BalanceTest, AHeroWithEveryTalentTrainedReachesTheLastRow) {
+  for (const WeaponInfo& talent : *GameDataManager->TalentInfos) {
+    for (int i = 0; i < talent.EntryCount(); ++i) UserData->UpgradeTalent(talent.ID);
+  }
+  // The rows before the last one last a quarter of an hour.
+  constexpr float kLastRowAt = 15 * 60;
+  const Outcome trained = Play(true, kLastRowAt + 10);
+  const int rows = static_cast<int>(GameDataManager->SpawnInfos.size());
+  std::printf("trained: lasted %.1f s, level %d, most enemies %d, kills %d, rows passed %d of %d\n",
+              trained.lasted, trained.level, trained.mostEnemies, trained.kills, trained.rowsPassed, rows);
+  EXPECT_GE(trained.rowsPassed, rows - 1);
+}
 
 }  // namespace
 }  // namespace drevomil

@@ -181,8 +181,9 @@ TEST_F(BattleFlowTest, AChallengeMapScattersEnemiesAheadAndClearsTheFieldAtTheLa
   EXPECT_TRUE(cleared);
   EXPECT_EQ(leftStanding, 0);
   EXPECT_TRUE(world->IsLevelSpawnFinsihed());
-  // Every living enemy has exactly one crowd agent.
-  Step(2);
+  // Every living enemy has exactly one crowd agent, once the hero stands and the last strips are placed.
+  world->TouchJoystickDir = Vector3(0);
+  Advance(1);
   Ref<AgentManager> crowd = AgentManager::Instance();
   int withAgent = 0;
   for (const auto& [id, enemy] : world->currentEnemies) withAgent += enemy->ORCAAgent ? 1 : 0;
