@@ -203,7 +203,13 @@ void Agent::SetShaderValue(std::string_view name, float value) {
   }
 }
 
-void Agent::UpdateHighlightColor(bool on) { SetShaderValue("_Fresnel", on ? 1.f : 0.f); }
+void Agent::UpdateHighlightColor(bool on) {
+  // Short of white, so that a body hit again and again, or a crowd of them, keeps its outline and the hero
+  // under his enemies' blows stays himself.
+  constexpr float kEnemyFlash = 0.7f;
+  constexpr float kHeroFlash = 0.45f;
+  SetShaderValue("_Fresnel", on ? (IsPlayer() ? kHeroFlash : kEnemyFlash) : 0.f);
+}
 
 void Agent::UpdateDissolveProgress(float progress) { SetShaderValue("_Dissolve", progress); }
 

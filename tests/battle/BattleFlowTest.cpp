@@ -152,6 +152,12 @@ TEST_F(BattleFlowTest, ARevivalDueUnderAnOpenPanelWaitsForIt) {
 }
 
 TEST_F(BattleFlowTest, AChallengeMapScattersEnemiesAheadAndClearsTheFieldAtTheLastRow) {
+  // The shipped table lasts a quarter of an hour; three short rows show the same.
+  WriteContent("Datas/Waves20001.json", R"([
+    {"Idx": 0, "Amount": 30, "Interval": 500, "Duration": 30000, "ActorIds": [110], "Boss": 0},
+    {"Idx": 1, "Amount": 50, "Interval": 400, "Duration": 45000, "ActorIds": [110, 113], "Boss": 151},
+    {"Idx": 2, "Amount": 70, "Interval": 300, "Duration": 60000, "ActorIds": [113], "Boss": 151}])");
+  TakeFirstOffers();
   StartOn(20001);
   Ref<Agent> hero = world->CurrentPlayer;
   const int rows = static_cast<int>(GameDataManager->SpawnInfos.size());
@@ -175,8 +181,9 @@ TEST_F(BattleFlowTest, AChallengeMapScattersEnemiesAheadAndClearsTheFieldAtTheLa
   EXPECT_TRUE(cleared);
   EXPECT_EQ(leftStanding, 0);
   EXPECT_TRUE(world->IsLevelSpawnFinsihed());
-  // Every living enemy has exactly one crowd agent.
-  Step(2);
+  // Every living enemy has exactly one crowd agent, once the hero stands and the last strips are placed.
+  world->TouchJoystickDir = Vector3(0);
+  Advance(1);
   Ref<AgentManager> crowd = AgentManager::Instance();
   int withAgent = 0;
   for (const auto& [id, enemy] : world->currentEnemies) withAgent += enemy->ORCAAgent ? 1 : 0;

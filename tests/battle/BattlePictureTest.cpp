@@ -1,6 +1,8 @@
-// What a battle looks like: the ground, its scenery, the hero among enemies and the pick-ups they leave.
+// What a battle looks like: the ground, its scenery, the hero among enemies and the pick-ups they leave,
+// early and late in a battle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "battle/Agent.h"
@@ -31,6 +33,17 @@ class BattlePictureTest : public BattleTest, public testing::WithParamInterface<
     if (const char* folder = std::getenv("DREVOMIL_PICTURES"))
       picture.SavePng(std::string(folder) + "/" + std::string(name) + ".png");
   }
+
+  /// Walks the hero in a circle until the battle clock reads `seconds`, keeping him whole.
+  void WalkAroundUntil(float seconds) {
+    constexpr float kTurnPerSecond = 0.5f;
+    while (world->BattleDuration < seconds) {
+      const float angle = world->BattleDuration * kTurnPerSecond;
+      world->TouchJoystickDir = Vector3(std::cos(angle), 0, std::sin(angle));
+      world->CurrentPlayer->Health = world->CurrentPlayer->MaxHealth();
+      Advance(0.5f);
+    }
+  }
 };
 
 TEST_P(BattlePictureTest, EveryMapShowsGroundAroundTheHeroWhereverHeWalks) {
@@ -60,6 +73,27 @@ TEST_P(BattlePictureTest, EveryMapShowsGroundAroundTheHeroWhereverHeWalks) {
       }
     }
     Keep(Graphics::Capture(), "battle-" + std::to_string(mapId) + "-" + orientation);
+    Leave();
+  }
+}
+
+// Each map half a minute in and late in a battle, with a hero who takes every first offer. The late rows
+// of a main map hold their crowd around him; the challenge map fills only what he walks into.
+TEST_P(BattlePictureTest, EveryMapEarlyAndLateInABattle) {
+  const std::string orientation = GetParam().x < GetParam().y ? "portrait" : "landscape";
+  constexpr float kEarly = 30;
+  constexpr float kLate = 12.5f * 60;
+  constexpr int kLateCrowd = 300;
+  TakeFirstOffers();
+  for (int mapId : {10001, 10002, 10003, 20001}) {
+    StartOn(mapId);
+    WalkAroundUntil(kEarly);
+    Keep(Graphics::Capture(), "early-" + std::to_string(mapId) + "-" + orientation);
+    WalkAroundUntil(kLate);
+    Keep(Graphics::Capture(), "late-" + std::to_string(mapId) + "-" + orientation);
+    if (GameDataManager->GetMapInfo(mapId)->Category == MapCategory::Main) {
+      EXPECT_GE(EnemyCount(), kLateCrowd) << "map " << mapId;
+    }
     Leave();
   }
 }

@@ -4,6 +4,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameWorld.h"
+#include "core/GameEventManager.h"
 #include "data/GameDataManager.h"
 #include "engine/Time.h"
 
@@ -85,6 +86,16 @@ void BattleTest::Leave() {
 }
 
 int BattleTest::EnemyCount() const { return static_cast<int>(world->currentEnemies.size()); }
+
+void BattleTest::TakeFirstOffers(std::function<void()> onLevelUp) {
+  GameEventManager::AddEventListener(GameEvents::LevelUp, [this, onLevelUp](Ref<Agent>) {
+    if (onLevelUp) onLevelUp();
+    int weapons = 0;
+    const std::vector<RewardInfo> offer = world->GetBattleRewards(weapons);
+    if (!offer.empty()) world->DoGameReward(offer.front());
+    battlePort.GameResume();
+  });
+}
 
 Ref<Agent> BattleTest::SpawnEnemy(int troopId, const Vector3& offset) {
   return world->enemySpawner->AddEnemyToWorld(troopId, world->CurrentPlayer->FeetPosition() + offset,

@@ -69,6 +69,9 @@ class BattleTest : public ProfileTest {
   void Leave();
   /// Living enemies of the driver.
   int EnemyCount() const;
+  /// Answers every level-up from now on as a player in a hurry does: takes the first offer and resumes.
+  /// `onLevelUp` runs before.
+  void TakeFirstOffers(std::function<void()> onLevelUp = {});
   /// An enemy spawned at once beside the hero.
   Ref<Agent> SpawnEnemy(int troopId, const Vector3& offset);
 
