@@ -30,9 +30,8 @@ class DamagedInputTest : public DataTest {
         WriteContent(name, mutant.text);
         load();
       });
-      // Some damage is harmless, such as a number in a note; if none is, the mutants never reached the
-      // loader.
-      EXPECT_GT(outcomes.loaded, 0) << name;
+      // Refusals show that the mutants reached the loader; whether any damage was harmless depends on the
+      // table's text.
       EXPECT_GT(outcomes.refused, 0) << name;
     }
     RemoveContent(name);

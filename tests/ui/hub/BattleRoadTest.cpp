@@ -206,6 +206,8 @@ TEST_F(BattleRoadTest, EachQuitTypeLeavesWithItsResultAndAnUnknownOneStays) {
 
 TEST_F(BattleRoadTest, TheEndReportRoundsTheBattlesEngineTimeUp) {
   EnterBattle();
+  // A world at rest drops nothing, so no level-up pauses the engine's clock meanwhile.
+  World()->IsSuspended = true;
   AdvanceBattleTo(10.2f);
   Leave(0);
   ASSERT_EQ(Logged("qz_end_play").size(), 1u);
