@@ -59,6 +59,8 @@ class Brush {
   Paint paint_;
   Color tint_ = kWhite;
   Vector3 effects_{0};
+  /// Which of those are on.
+  std::uint8_t effectsUsed_ = 0;
   bool overlay_;
   bool open_ = false;
 };

@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -70,14 +72,24 @@ GLuint Compile(GLenum kind, const std::string& source, const std::string& name) 
   return shader;
 }
 
-Program Link(const Shader* shader) {
+/// The lines that build in the effects of `effects` and leave out the rest.
+std::string EffectSwitches(std::uint8_t effects) {
+  std::string lines;
+  if (effects & kAdditiveEffect) lines += "#define SHADE_ADDITIVE\n";
+  if (effects & kFlashEffect) lines += "#define SHADE_FLASH\n";
+  if (effects & kDissolveEffect) lines += "#define SHADE_DISSOLVE\n";
+  return lines;
+}
+
+Program Link(const Shader* shader, std::uint8_t effects) {
   const std::string prelude = Resources::Require("Shaders/Prelude", ".glsl").Read();
   const std::string fragment =
       shader ? shader->source : Resources::Require("Shaders/Default", ".frag").Read();
   const std::string name = shader ? shader->name : "Shaders/Default";
   const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, "vertex");
   const GLuint pixel =
-      Compile(GL_FRAGMENT_SHADER, "#version 300 es\n" + prelude + "\n#line 1 1\n" + fragment, name);
+      Compile(GL_FRAGMENT_SHADER,
+              "#version 300 es\n" + EffectSwitches(effects) + prelude + "\n#line 1 1\n" + fragment, name);
   Program program;
   program.name = glCreateProgram();
   glAttachShader(program.name, vertex);
@@ -110,14 +122,26 @@ Program Link(const Shader* shader) {
   return program;
 }
 
+/// One shader, built for each mix of effects that is drawn with it.
+struct Programs {
+  std::array<std::optional<Program>, kEveryEffect + 1> byEffects;
+  bool broken = false;
+};
+
 /// A shader that does not build is told of once; what it would have drawn is left out.
-Program LinkOrComplain(const Shader* shader) {
-  try {
-    return Link(shader);
-  } catch (const std::runtime_error& error) {
-    Log::Error("{}", error.what());
-    return {};
+const Program* Find(Programs& programs, const Shader* shader, std::uint8_t effects) {
+  if (programs.broken) return nullptr;
+  std::optional<Program>& program = programs.byEffects[effects & kEveryEffect];
+  if (!program) {
+    try {
+      program = Link(shader, effects);
+    } catch (const std::runtime_error& error) {
+      Log::Error("{}", error.what());
+      programs.broken = true;
+      return nullptr;
+    }
   }
+  return &*program;
 }
 
 void SetUniform(const Uniform& uniform, const Vector4& v) {
@@ -139,7 +163,7 @@ void SetUniform(const Uniform& uniform, const Vector4& v) {
 }
 
 struct State {
-  std::unordered_map<const Shader*, Program> programs;
+  std::unordered_map<const Shader*, Programs> programs;
   std::vector<const Texture*> textures;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
@@ -265,10 +289,9 @@ void Device::Draw(const Frame& frame) {
   for (const DrawCall& call : frame.calls) {
     const Paint& paint = call.paint;
     const Shader* shader = paint.material ? paint.material->shader.get() : nullptr;
-    auto found = gl.programs.find(shader);
-    if (found == gl.programs.end()) found = gl.programs.emplace(shader, LinkOrComplain(shader)).first;
-    const Program& program = found->second;
-    if (!program.name) continue;
+    const Program* found = Find(gl.programs[shader], shader, call.effects);
+    if (!found) continue;
+    const Program& program = *found;
     glUseProgram(program.name);
     const glm::mat4& projection = paint.overlay ? frame.screenProjection : frame.viewProjection;
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));

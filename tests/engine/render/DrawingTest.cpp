@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/engine/GraphicsTest.h"
@@ -86,6 +89,44 @@ TEST_F(DrawingTest, PropertyBlocksOverrideTheMaterialAtTheCostOfADrawCall) {
   tinted->GetComponent<Renderer>()->SetFloat(kDissolveProperty, 0.5f);
   EXPECT_EQ(Graphics::BuildFrame().worldDrawCalls, 1);
   EXPECT_TRUE(Near(Capture().At(Middle().x - 17, Middle().y), {1, 1, 1, 1}));
+}
+
+TEST_F(DrawingTest, EachEffectShowsOnlyOnThePiecesThatUseItInASharedCall) {
+  AddCamera(R"("background": "#0000ff")");
+  struct Case {
+    std::string_view property;
+    Color seen;
+  };
+  const Case cases[] = {
+      {"", kRed}, {kFlashProperty, kWhite}, {"additive", {1, 0, 1, 1}}, {kDissolveProperty, kBlue}};
+  std::vector<Ref<Renderer>> squares;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    squares.push_back(
+        AddSquare({-4.5f + 3 * float(i), 0, 0}, 2, R"("color": "#ff0000")")->GetComponent<Renderer>());
+  }
+  // 8.3 pixels a unit, 10 units away.
+  const auto seenAt = [&](const Picture& picture, std::size_t i) {
+    return picture.At(Middle().x + int(std::lround((-4.5f + 3 * float(i)) * 8.3f)), Middle().y);
+  };
+  for (std::size_t i = 1; i < std::size(cases); ++i) {
+    if (cases[i].property == "additive") {
+      squares[i]->additive = 1;
+    } else {
+      squares[i]->SetFloat(cases[i].property, 1);
+    }
+  }
+  Picture picture = Capture();
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_TRUE(Near(seenAt(picture, i), cases[i].seen)) << i;
+  EXPECT_EQ(Graphics::LastStats().worldDrawCalls, 1);
+
+  // And once none is used, none is applied.
+  for (const Ref<Renderer>& square : squares) {
+    square->additive = 0;
+    square->SetProperties({});
+  }
+  picture = Capture();
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(Near(seenAt(picture, i), kRed)) << i;
 }
 
 TEST_F(DrawingTest, ADissolveBurnsAwayItsShareOfThePictureWithAHotRim) {
