@@ -275,7 +275,6 @@ void Device::Draw(const Frame& frame) {
   glClear(GL_COLOR_BUFFER_BIT);
   if (frame.calls.empty()) return;
 
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(gl.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gl.vertexBuffer);
@@ -301,6 +300,11 @@ void Device::Draw(const Frame& frame) {
       const Vector4* own = paint.values.Find(name);
       const Vector4* shared = paint.material ? paint.material->values.Find(name) : nullptr;
       SetUniform(uniform, own ? *own : shared ? *shared : Vector4(0));
+    }
+    if (paint.material && paint.material->opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
     }
     if (paint.texture) {
       TextureUpload::Bind(*paint.texture);

@@ -129,6 +129,25 @@ TEST_F(DrawingTest, EachEffectShowsOnlyOnThePiecesThatUseItInASharedCall) {
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(Near(seenAt(picture, i), kRed)) << i;
 }
 
+TEST_F(DrawingTest, AnOpaqueMaterialReplacesWhatLiesBehindAndWhatFollowsBlendsAgain) {
+  WriteContent("Shaders/Half.frag", "void main() { fragColor = vec4(0.5, 0.0, 0.0, 0.5); }\n");
+  WriteContent("Materials/Half.mat", R"({"shader": "Shaders/Half"})");
+  WriteContent("Materials/HalfOpaque.mat", R"({"shader": "Shaders/Half", "opaque": true})");
+  WriteContent("Materials/Unsure.mat", R"({"shader": "Shaders/Half", "opaque": 1})");
+  EXPECT_THROW(Resources::Load<Material>("Materials/Unsure"), ContentError);
+  AddCamera(R"("background": "#0000ff")");
+  AddSquare({-2, 0, 0}, 3, R"("material": "Materials/HalfOpaque", "sortingLayer": "Ground")");
+  AddSquare({2, 0, 0}, 2, R"("material": "Materials/Half", "sortingLayer": "Ground")");
+  // Over the opaque one's middle, after it.
+  AddSquare({-2, 0, 0}, 1, R"("color": "#00ff0080")");
+  const Picture picture = Capture();
+  const int opaque = Middle().x - 17, blended = Middle().x + 17;
+  EXPECT_TRUE(Near(picture.At(opaque, Middle().y + 8), {1, 0, 0, 0.5f}));
+  EXPECT_TRUE(Near(picture.At(blended, Middle().y), {0.5f, 0, 0.5f, 1}));
+  // Half green over a quarter of red.
+  EXPECT_TRUE(Near(picture.At(opaque, Middle().y), {1 / 3.f, 2 / 3.f, 0, 0.75f}));
+}
+
 TEST_F(DrawingTest, ADissolveBurnsAwayItsShareOfThePictureWithAHotRim) {
   // A picture, since the dissolve goes by cells of the picture.
   WriteContent("Test/White.svg",
