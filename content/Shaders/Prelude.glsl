@@ -7,8 +7,12 @@ uniform sampler2D _MainTex;
 uniform float _Time;
 
 in vec2 vUv;
-// The renderer's colour with straight alpha.
+// The renderer's colour with straight alpha; not interpolated where no triangle of the draw call needs it.
+#ifdef SHADE_FLAT_COLOR
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 // The additive share, the flash (_Fresnel) and the dissolve (_Dissolve), each 0..1; the renderer's, so flat.
 flat in vec3 vEffects;
 // Where the fragment lies in the world; for overlays, in screen pixels.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -53,6 +54,8 @@ class Brush {
 
  private:
   void Open();
+  /// Adds what was just indexed to the open call.
+  void Count(std::uint32_t indices, std::initializer_list<std::uint32_t> corners);
 
   Frame& frame_;
   View view_;

@@ -20,14 +20,18 @@
 namespace drevomil {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexShader = R"(
 uniform mat4 _ViewProjection;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec3 effects;
 out vec2 vUv;
+#ifdef SHADE_FLAT_COLOR
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 // A renderer's own, the same at every corner: not interpolated.
 flat out vec3 vEffects;
 out vec3 vWorld;
@@ -72,24 +76,33 @@ GLuint Compile(GLenum kind, const std::string& source, const std::string& name) 
   return shader;
 }
 
-/// The lines that build in the effects of `effects` and leave out the rest.
-std::string EffectSwitches(std::uint8_t effects) {
-  std::string lines;
-  if (effects & kAdditiveEffect) lines += "#define SHADE_ADDITIVE\n";
-  if (effects & kFlashEffect) lines += "#define SHADE_FLASH\n";
-  if (effects & kDissolveEffect) lines += "#define SHADE_DISSOLVE\n";
+/// What a draw call needs of its shader.
+struct Needs {
+  std::uint8_t effects = 0;
+  bool blendsColours = false;
+
+  static constexpr std::size_t kCount = 2 * (kEveryEffect + 1);
+  std::size_t Index() const { return (effects & kEveryEffect) * 2 + blendsColours; }
+};
+
+/// The first lines of both stages: the effects to build in, and whether the colour is interpolated.
+std::string Switches(Needs needs) {
+  std::string lines = "#version 300 es\n";
+  if (needs.effects & kAdditiveEffect) lines += "#define SHADE_ADDITIVE\n";
+  if (needs.effects & kFlashEffect) lines += "#define SHADE_FLASH\n";
+  if (needs.effects & kDissolveEffect) lines += "#define SHADE_DISSOLVE\n";
+  if (!needs.blendsColours) lines += "#define SHADE_FLAT_COLOR\n";
   return lines;
 }
 
-Program Link(const Shader* shader, std::uint8_t effects) {
+Program Link(const Shader* shader, Needs needs) {
   const std::string prelude = Resources::Require("Shaders/Prelude", ".glsl").Read();
   const std::string fragment =
       shader ? shader->source : Resources::Require("Shaders/Default", ".frag").Read();
   const std::string name = shader ? shader->name : "Shaders/Default";
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, "vertex");
-  const GLuint pixel =
-      Compile(GL_FRAGMENT_SHADER,
-              "#version 300 es\n" + EffectSwitches(effects) + prelude + "\n#line 1 1\n" + fragment, name);
+  const std::string switches = Switches(needs);
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, switches + kVertexShader, "vertex");
+  const GLuint pixel = Compile(GL_FRAGMENT_SHADER, switches + prelude + "\n#line 1 1\n" + fragment, name);
   Program program;
   program.name = glCreateProgram();
   glAttachShader(program.name, vertex);
@@ -122,19 +135,19 @@ Program Link(const Shader* shader, std::uint8_t effects) {
   return program;
 }
 
-/// One shader, built for each mix of effects that is drawn with it.
+/// One shader, built for each of the needs that it is drawn with.
 struct Programs {
-  std::array<std::optional<Program>, kEveryEffect + 1> byEffects;
+  std::array<std::optional<Program>, Needs::kCount> byNeeds;
   bool broken = false;
 };
 
 /// A shader that does not build is told of once; what it would have drawn is left out.
-const Program* Find(Programs& programs, const Shader* shader, std::uint8_t effects) {
+const Program* Find(Programs& programs, const Shader* shader, Needs needs) {
   if (programs.broken) return nullptr;
-  std::optional<Program>& program = programs.byEffects[effects & kEveryEffect];
+  std::optional<Program>& program = programs.byNeeds[needs.Index()];
   if (!program) {
     try {
-      program = Link(shader, effects);
+      program = Link(shader, needs);
     } catch (const std::runtime_error& error) {
       Log::Error("{}", error.what());
       programs.broken = true;
@@ -288,7 +301,7 @@ void Device::Draw(const Frame& frame) {
   for (const DrawCall& call : frame.calls) {
     const Paint& paint = call.paint;
     const Shader* shader = paint.material ? paint.material->shader.get() : nullptr;
-    const Program* found = Find(gl.programs[shader], shader, call.effects);
+    const Program* found = Find(gl.programs[shader], shader, {call.effects, call.blendsColours});
     if (!found) continue;
     const Program& program = *found;
     glUseProgram(program.name);

@@ -50,6 +50,9 @@ struct DrawCall {
   /// Those that some piece of it uses. The device leaves the others out of its shader, since in software
   /// each costs time on every fragment, whether it is on or not.
   std::uint8_t effects = 0;
+  /// Whether the corners of some triangle differ in colour. Where none do, the colour is not interpolated,
+  /// which in software also costs time on every fragment.
+  bool blendsColours = false;
 };
 
 struct Frame {

@@ -129,6 +129,18 @@ TEST_F(DrawingTest, EachEffectShowsOnlyOnThePiecesThatUseItInASharedCall) {
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(Near(seenAt(picture, i), kRed)) << i;
 }
 
+TEST_F(DrawingTest, ColoursBlendAcrossATriangleWhoseCornersDifferBesidePlainOnes) {
+  AddCamera();
+  AddSquare({-3, 0, 0}, 2, R"("color": "#ff0000")");
+  Build(R"({"components": {"LineRenderer": {"points": [[0.5, 0, 0], [5.5, 0, 0]], "startWidth": 1,
+                                            "endWidth": 1, "colors": ["#ff0000", "#0000ff"]}}})");
+  const Picture picture = Capture();
+  EXPECT_EQ(Graphics::LastStats().worldDrawCalls, 1);
+  // 8.3 pixels a unit, 10 units away.
+  EXPECT_TRUE(Near(picture.At(Middle().x - 25, Middle().y), kRed));
+  EXPECT_TRUE(Near(picture.At(Middle().x + 25, Middle().y), {0.5f, 0, 0.5f, 1}, 0.05f));
+}
+
 TEST_F(DrawingTest, AnOpaqueMaterialReplacesWhatLiesBehindAndWhatFollowsBlendsAgain) {
   WriteContent("Shaders/Half.frag", "void main() { fragColor = vec4(0.5, 0.0, 0.0, 0.5); }\n");
   WriteContent("Materials/Half.mat", R"({"shader": "Shaders/Half"})");
