@@ -333,13 +333,15 @@ void Device::Draw(const Frame& frame) {
       glDisable(GL_SCISSOR_TEST);
     }
     // A software device sets up triangles on this thread and fills them on others, once they are flushed:
-    // handing them over in parts lets the filling start while the rest is set up.
+    // handing them over in parts lets the filling start while the rest is set up. The first call is handed
+    // over whole at once, since it is what lies under all else, such as a ground that fills the screen.
+    const bool first = &call == &frame.calls.front();
     for (std::uint32_t done = 0; done < call.indexCount; done += kIndicesPerHandOver) {
       const std::uint32_t count = std::min(kIndicesPerHandOver, call.indexCount - done);
       glDrawElements(
           GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
           reinterpret_cast<const void*>(std::size_t{call.firstIndex + done} * sizeof(std::uint32_t)));
-      if (done + count < call.indexCount) glFlush();
+      if (done + count < call.indexCount || first) glFlush();
     }
   }
   glDisable(GL_SCISSOR_TEST);
