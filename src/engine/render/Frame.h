@@ -47,8 +47,8 @@ struct DrawCall {
   Paint paint;
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
-  /// Those that some piece of it uses. The device leaves the others out of its shader, since in software
-  /// each costs time on every fragment, whether it is on or not.
+  /// The effects that some piece of it uses. The device leaves the others out of its shader, since in
+  /// software each costs time on every fragment, whether it is on or not.
   std::uint8_t effects = 0;
   /// Whether the corners of some triangle differ in colour. Where none do, the colour is not interpolated,
   /// which in software also costs time on every fragment.
