@@ -2,6 +2,9 @@
 /// shadow over a tiled ground, drawn in software at the phone's size.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -98,6 +101,9 @@ void DrawCrowd(benchmark::State& state) {
     Graphics::Draw();
   }
   Graphics::Finish();
+  // To look at the frame that is timed.
+  if (const char* folder = std::getenv("DREVOMIL_SHOTS"))
+    Graphics::Capture().SavePng(std::string(folder) + "/crowd-" + std::to_string(state.range(0)) + ".png");
 
   for (auto _ : state) {
     engine.Step(kFrameSeconds);

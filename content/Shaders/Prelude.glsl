@@ -7,8 +7,12 @@ uniform sampler2D _MainTex;
 uniform float _Time;
 
 in vec2 vUv;
-// The renderer's colour with straight alpha.
+// The renderer's colour with straight alpha; not interpolated where no triangle of the draw call needs it.
+#ifdef SHADE_FLAT_COLOR
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 // The additive share, the flash (_Fresnel) and the dissolve (_Dissolve), each 0..1; the renderer's, so flat.
 flat in vec3 vEffects;
 // Where the fragment lies in the world; for overlays, in screen pixels.
@@ -41,20 +45,26 @@ float ValueNoise(vec2 p) {
   return mix(mix(a, b, s.x), mix(c, d, s.x), s.y);
 }
 
-// Premultiplied colour in, premultiplied colour out.
+// Premultiplied colour in, premultiplied colour out. Each effect is built in only where some piece of the
+// draw call uses it (SHADE_DISSOLVE, SHADE_FLASH, SHADE_ADDITIVE): drawing in software, every line here runs
+// for every fragment, whether its effect is on or not.
 vec4 Shade(vec4 color) {
-  float flash = vEffects.y;
+#ifdef SHADE_DISSOLVE
   float dissolve = vEffects.z;
   if (dissolve > 0.0) {
-    // One hash a cell of the picture. Drawing in software, this runs for every fragment, whether it
-    // dissolves or not, so it is kept short.
+    // One hash a cell of the picture, kept short for the same reason.
     float n = CellHash(floor(vUv * 512.0));
     if (n < dissolve) discard;
     // A hot rim where it is about to burn away.
     float rim = clamp(1.0 - (n - dissolve) * 10.0, 0.0, 1.0);
     color.rgb = mix(color.rgb, vec3(1.0, 0.55, 0.15) * color.a, rim);
   }
-  color.rgb = mix(color.rgb, vec3(color.a), flash);
+#endif
+#ifdef SHADE_FLASH
+  color.rgb = mix(color.rgb, vec3(color.a), vEffects.y);
+#endif
+#ifdef SHADE_ADDITIVE
   color.a *= 1.0 - vEffects.x;
+#endif
   return color;
 }

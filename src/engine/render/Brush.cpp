@@ -62,13 +62,22 @@ std::uint32_t Brush::Vertex(const Vector3& position, Vector2 uv, const Color& co
 void Brush::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   if (!open_) Open();
   frame_.indices.insert(frame_.indices.end(), {a, b, c});
-  frame_.calls.back().indexCount += 3;
+  Count(3, {a, b, c});
 }
 
 void Brush::Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   if (!open_) Open();
   frame_.indices.insert(frame_.indices.end(), {a, b, c, a, c, d});
-  frame_.calls.back().indexCount += 6;
+  Count(6, {a, b, c, d});
+}
+
+void Brush::Count(std::uint32_t indices, std::initializer_list<std::uint32_t> corners) {
+  DrawCall& call = frame_.calls.back();
+  call.indexCount += indices;
+  call.effects |= effectsUsed_;
+  if (call.blendsColours) return;
+  const Color& first = frame_.vertices[*corners.begin()].color;
+  for (const std::uint32_t corner : corners) call.blendsColours |= frame_.vertices[corner].color != first;
 }
 
 void Brush::Card(const Vector3& origin, const Vector3& right, const Vector3& up, const Rect& extent,
@@ -101,6 +110,9 @@ void Brush::Begin(const Renderer& renderer, float alpha, const std::optional<Rec
   tint_ = renderer.color;
   tint_.a *= alpha;
   effects_ = {Clamp01(renderer.additive), Clamp01(renderer.flash_), Clamp01(renderer.dissolve_)};
+  effectsUsed_ =
+      static_cast<std::uint8_t>((effects_.x > 0 ? kAdditiveEffect : 0) | (effects_.y > 0 ? kFlashEffect : 0) |
+                                (effects_.z > 0 ? kDissolveEffect : 0));
   open_ = false;
 }
 
@@ -109,6 +121,7 @@ void Brush::Begin(const Paint& paint) {
   paint_.overlay = overlay_;
   tint_ = kWhite;
   effects_ = kZero;
+  effectsUsed_ = 0;
   open_ = false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -53,12 +54,16 @@ class Brush {
 
  private:
   void Open();
+  /// Adds what was just indexed to the open call.
+  void Count(std::uint32_t indices, std::initializer_list<std::uint32_t> corners);
 
   Frame& frame_;
   View view_;
   Paint paint_;
   Color tint_ = kWhite;
   Vector3 effects_{0};
+  /// Which of those are on.
+  std::uint8_t effectsUsed_ = 0;
   bool overlay_;
   bool open_ = false;
 };

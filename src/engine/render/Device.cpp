@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -18,14 +20,18 @@
 namespace drevomil {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexShader = R"(
 uniform mat4 _ViewProjection;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec3 effects;
 out vec2 vUv;
+#ifdef SHADE_FLAT_COLOR
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 // A renderer's own, the same at every corner: not interpolated.
 flat out vec3 vEffects;
 out vec3 vWorld;
@@ -70,14 +76,33 @@ GLuint Compile(GLenum kind, const std::string& source, const std::string& name) 
   return shader;
 }
 
-Program Link(const Shader* shader) {
+/// What a draw call needs of its shader.
+struct Needs {
+  std::uint8_t effects = 0;
+  bool blendsColours = false;
+
+  static constexpr std::size_t kCount = 2 * (kEveryEffect + 1);
+  std::size_t Index() const { return (effects & kEveryEffect) * 2 + blendsColours; }
+};
+
+/// The first lines of both stages: the effects to build in, and whether the colour is interpolated.
+std::string Switches(Needs needs) {
+  std::string lines = "#version 300 es\n";
+  if (needs.effects & kAdditiveEffect) lines += "#define SHADE_ADDITIVE\n";
+  if (needs.effects & kFlashEffect) lines += "#define SHADE_FLASH\n";
+  if (needs.effects & kDissolveEffect) lines += "#define SHADE_DISSOLVE\n";
+  if (!needs.blendsColours) lines += "#define SHADE_FLAT_COLOR\n";
+  return lines;
+}
+
+Program Link(const Shader* shader, Needs needs) {
   const std::string prelude = Resources::Require("Shaders/Prelude", ".glsl").Read();
   const std::string fragment =
       shader ? shader->source : Resources::Require("Shaders/Default", ".frag").Read();
   const std::string name = shader ? shader->name : "Shaders/Default";
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, "vertex");
-  const GLuint pixel =
-      Compile(GL_FRAGMENT_SHADER, "#version 300 es\n" + prelude + "\n#line 1 1\n" + fragment, name);
+  const std::string switches = Switches(needs);
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, switches + kVertexShader, "vertex");
+  const GLuint pixel = Compile(GL_FRAGMENT_SHADER, switches + prelude + "\n#line 1 1\n" + fragment, name);
   Program program;
   program.name = glCreateProgram();
   glAttachShader(program.name, vertex);
@@ -110,14 +135,26 @@ Program Link(const Shader* shader) {
   return program;
 }
 
+/// One shader, built for each of the needs that it is drawn with.
+struct Programs {
+  std::array<std::optional<Program>, Needs::kCount> byNeeds;
+  bool broken = false;
+};
+
 /// A shader that does not build is told of once; what it would have drawn is left out.
-Program LinkOrComplain(const Shader* shader) {
-  try {
-    return Link(shader);
-  } catch (const std::runtime_error& error) {
-    Log::Error("{}", error.what());
-    return {};
+const Program* Find(Programs& programs, const Shader* shader, Needs needs) {
+  if (programs.broken) return nullptr;
+  std::optional<Program>& program = programs.byNeeds[needs.Index()];
+  if (!program) {
+    try {
+      program = Link(shader, needs);
+    } catch (const std::runtime_error& error) {
+      Log::Error("{}", error.what());
+      programs.broken = true;
+      return nullptr;
+    }
   }
+  return &*program;
 }
 
 void SetUniform(const Uniform& uniform, const Vector4& v) {
@@ -139,7 +176,7 @@ void SetUniform(const Uniform& uniform, const Vector4& v) {
 }
 
 struct State {
-  std::unordered_map<const Shader*, Program> programs;
+  std::unordered_map<const Shader*, Programs> programs;
   std::vector<const Texture*> textures;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
@@ -251,7 +288,6 @@ void Device::Draw(const Frame& frame) {
   glClear(GL_COLOR_BUFFER_BIT);
   if (frame.calls.empty()) return;
 
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(gl.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gl.vertexBuffer);
@@ -265,10 +301,9 @@ void Device::Draw(const Frame& frame) {
   for (const DrawCall& call : frame.calls) {
     const Paint& paint = call.paint;
     const Shader* shader = paint.material ? paint.material->shader.get() : nullptr;
-    auto found = gl.programs.find(shader);
-    if (found == gl.programs.end()) found = gl.programs.emplace(shader, LinkOrComplain(shader)).first;
-    const Program& program = found->second;
-    if (!program.name) continue;
+    const Program* found = Find(gl.programs[shader], shader, {call.effects, call.blendsColours});
+    if (!found) continue;
+    const Program& program = *found;
     glUseProgram(program.name);
     const glm::mat4& projection = paint.overlay ? frame.screenProjection : frame.viewProjection;
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
@@ -278,6 +313,11 @@ void Device::Draw(const Frame& frame) {
       const Vector4* own = paint.values.Find(name);
       const Vector4* shared = paint.material ? paint.material->values.Find(name) : nullptr;
       SetUniform(uniform, own ? *own : shared ? *shared : Vector4(0));
+    }
+    if (paint.material && paint.material->opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
     }
     if (paint.texture) {
       TextureUpload::Bind(*paint.texture);
@@ -293,13 +333,15 @@ void Device::Draw(const Frame& frame) {
       glDisable(GL_SCISSOR_TEST);
     }
     // A software device sets up triangles on this thread and fills them on others, once they are flushed:
-    // handing them over in parts lets the filling start while the rest is set up.
+    // handing them over in parts lets the filling start while the rest is set up. The first call is handed
+    // over whole at once, since it is what lies under all else, such as a ground that fills the screen.
+    const bool first = &call == &frame.calls.front();
     for (std::uint32_t done = 0; done < call.indexCount; done += kIndicesPerHandOver) {
       const std::uint32_t count = std::min(kIndicesPerHandOver, call.indexCount - done);
       glDrawElements(
           GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
           reinterpret_cast<const void*>(std::size_t{call.firstIndex + done} * sizeof(std::uint32_t)));
-      if (done + count < call.indexCount) glFlush();
+      if (done + count < call.indexCount || first) glFlush();
     }
   }
   glDisable(GL_SCISSOR_TEST);

@@ -25,6 +25,12 @@ struct DrawVertex {
   Vector3 effects;
 };
 
+/// The effects that travel with the vertices, as bits of `DrawCall::effects`.
+inline constexpr std::uint8_t kAdditiveEffect = 1;
+inline constexpr std::uint8_t kFlashEffect = 2;
+inline constexpr std::uint8_t kDissolveEffect = 4;
+inline constexpr std::uint8_t kEveryEffect = kAdditiveEffect | kFlashEffect | kDissolveEffect;
+
 /// What has to be equal for two pieces to share a draw call.
 struct Paint {
   const Texture* texture = nullptr;
@@ -41,6 +47,12 @@ struct DrawCall {
   Paint paint;
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
+  /// The effects that some piece of it uses. The device leaves the others out of its shader, since in
+  /// software each costs time on every fragment, whether it is on or not.
+  std::uint8_t effects = 0;
+  /// Whether the corners of some triangle differ in colour. Where none do, the colour is not interpolated,
+  /// which in software also costs time on every fragment.
+  bool blendsColours = false;
 };
 
 struct Frame {

@@ -35,6 +35,8 @@ Asset<Material> Material::Load(const ResourceFile& file) {
         }
         material->values.SetVector(name, parts);
       }
+    } else if (key == "opaque") {
+      material->opaque = node.Bool();
     } else {
       node.Fail("a material has no field " + key);
     }

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/engine/GraphicsTest.h"
@@ -86,6 +89,75 @@ TEST_F(DrawingTest, PropertyBlocksOverrideTheMaterialAtTheCostOfADrawCall) {
   tinted->GetComponent<Renderer>()->SetFloat(kDissolveProperty, 0.5f);
   EXPECT_EQ(Graphics::BuildFrame().worldDrawCalls, 1);
   EXPECT_TRUE(Near(Capture().At(Middle().x - 17, Middle().y), {1, 1, 1, 1}));
+}
+
+TEST_F(DrawingTest, EachEffectShowsOnlyOnThePiecesThatUseItInASharedCall) {
+  AddCamera(R"("background": "#0000ff")");
+  struct Case {
+    std::string_view property;
+    Color seen;
+  };
+  const Case cases[] = {
+      {"", kRed}, {kFlashProperty, kWhite}, {"additive", {1, 0, 1, 1}}, {kDissolveProperty, kBlue}};
+  std::vector<Ref<Renderer>> squares;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    squares.push_back(
+        AddSquare({-4.5f + 3 * float(i), 0, 0}, 2, R"("color": "#ff0000")")->GetComponent<Renderer>());
+  }
+  // 8.3 pixels a unit, 10 units away.
+  const auto seenAt = [&](const Picture& picture, std::size_t i) {
+    return picture.At(Middle().x + int(std::lround((-4.5f + 3 * float(i)) * 8.3f)), Middle().y);
+  };
+  for (std::size_t i = 1; i < std::size(cases); ++i) {
+    if (cases[i].property == "additive") {
+      squares[i]->additive = 1;
+    } else {
+      squares[i]->SetFloat(cases[i].property, 1);
+    }
+  }
+  Picture picture = Capture();
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_TRUE(Near(seenAt(picture, i), cases[i].seen)) << i;
+  EXPECT_EQ(Graphics::LastStats().worldDrawCalls, 1);
+
+  // And once none is used, none is applied.
+  for (const Ref<Renderer>& square : squares) {
+    square->additive = 0;
+    square->SetProperties({});
+  }
+  picture = Capture();
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(Near(seenAt(picture, i), kRed)) << i;
+}
+
+TEST_F(DrawingTest, ColoursBlendAcrossATriangleWhoseCornersDifferBesidePlainOnes) {
+  AddCamera();
+  AddSquare({-3, 0, 0}, 2, R"("color": "#ff0000")");
+  Build(R"({"components": {"LineRenderer": {"points": [[0.5, 0, 0], [5.5, 0, 0]], "startWidth": 1,
+                                            "endWidth": 1, "colors": ["#ff0000", "#0000ff"]}}})");
+  const Picture picture = Capture();
+  EXPECT_EQ(Graphics::LastStats().worldDrawCalls, 1);
+  // 8.3 pixels a unit, 10 units away.
+  EXPECT_TRUE(Near(picture.At(Middle().x - 25, Middle().y), kRed));
+  EXPECT_TRUE(Near(picture.At(Middle().x + 25, Middle().y), {0.5f, 0, 0.5f, 1}, 0.05f));
+}
+
+TEST_F(DrawingTest, AnOpaqueMaterialReplacesWhatLiesBehindAndWhatFollowsBlendsAgain) {
+  WriteContent("Shaders/Half.frag", "void main() { fragColor = vec4(0.5, 0.0, 0.0, 0.5); }\n");
+  WriteContent("Materials/Half.mat", R"({"shader": "Shaders/Half"})");
+  WriteContent("Materials/HalfOpaque.mat", R"({"shader": "Shaders/Half", "opaque": true})");
+  WriteContent("Materials/Unsure.mat", R"({"shader": "Shaders/Half", "opaque": 1})");
+  EXPECT_THROW(Resources::Load<Material>("Materials/Unsure"), ContentError);
+  AddCamera(R"("background": "#0000ff")");
+  AddSquare({-2, 0, 0}, 3, R"("material": "Materials/HalfOpaque", "sortingLayer": "Ground")");
+  AddSquare({2, 0, 0}, 2, R"("material": "Materials/Half", "sortingLayer": "Ground")");
+  // Over the opaque one's middle, after it.
+  AddSquare({-2, 0, 0}, 1, R"("color": "#00ff0080")");
+  const Picture picture = Capture();
+  const int opaque = Middle().x - 17, blended = Middle().x + 17;
+  EXPECT_TRUE(Near(picture.At(opaque, Middle().y + 8), {1, 0, 0, 0.5f}));
+  EXPECT_TRUE(Near(picture.At(blended, Middle().y), {0.5f, 0, 0.5f, 1}));
+  // Half green over a quarter of red.
+  EXPECT_TRUE(Near(picture.At(opaque, Middle().y), {1 / 3.f, 2 / 3.f, 0, 0.75f}));
 }
 
 TEST_F(DrawingTest, ADissolveBurnsAwayItsShareOfThePictureWithAHotRim) {
