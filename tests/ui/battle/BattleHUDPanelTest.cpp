@@ -82,11 +82,18 @@ TEST_F(BattleHUDPanelTest, ShowsLevelAndExperienceTowardTheNextLevel) {
   EXPECT_FLOAT_EQ(Display()->imageLevelUpProgress->fillAmount, 0.4f);
 }
 
-TEST_F(BattleHUDPanelTest, PauseButtonsStopAndResumeTheBattle) {
+TEST_F(BattleHUDPanelTest, PauseButtonsStopAndResumeTheBattleAndShowTheRecipes) {
   finger.Tap("BattleHUD/Pause");
   EXPECT_TRUE(Shows(Display()->BackPanel));
   EXPECT_TRUE(Paused());
   EXPECT_TRUE(world->IsSuspended);
+  // The recipes open over the pause panel, and the battle stays paused behind both.
+  finger.Tap("BackPanel/Frame/Body/Buttons/Recipes");
+  EXPECT_TRUE(Menu()->SuperWeaponPanel->IsActiveSelf());
+  finger.Tap("SuperWeaponPanel/Frame/Close");
+  EXPECT_FALSE(Menu()->SuperWeaponPanel->IsActiveSelf());
+  EXPECT_TRUE(Shows(Display()->BackPanel));
+  EXPECT_TRUE(Paused());
   finger.Tap("BackPanel/Frame/Body/Buttons/Resume");
   EXPECT_FALSE(Shows(Display()->BackPanel));
   EXPECT_FALSE(GameLauncher::Instance().IsGamePaused());
