@@ -4,9 +4,7 @@
 #include <charconv>
 
 namespace drevomil {
-namespace {
 
-/// "540x960" into its two numbers; both must be positive.
 std::optional<Vector2Int> ParseSize(const std::string& text) {
   const std::size_t cross = text.find('x');
   if (cross == std::string::npos) return std::nullopt;
@@ -20,8 +18,6 @@ std::optional<Vector2Int> ParseSize(const std::string& text) {
   if (size.x <= 0 || size.y <= 0 || size.x > kLargest || size.y > kLargest) return std::nullopt;
   return size;
 }
-
-}  // namespace
 
 std::string DefaultDataDir(const char* home, const char* dataHome) {
   if (dataHome && *dataHome == '/') return std::string(dataHome) + "/drevomil";

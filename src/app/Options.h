@@ -30,6 +30,9 @@ struct EarlyExit {
 std::variant<Options, EarlyExit> ParseOptions(int argc, const char* const* argv, const char* home,
                                               const char* dataHome);
 
+/// "540x960" into its two numbers, both positive; none for anything else.
+std::optional<Vector2Int> ParseSize(const std::string& text);
+
 /// The user's data folder for the game.
 std::string DefaultDataDir(const char* home, const char* dataHome);
 

@@ -6,6 +6,8 @@
 #include "core/CoreComponents.h"
 #include "core/MainThreadDispatcher.h"
 #include "devtools/DevtoolsComponents.h"
+#include "platform/AdAdapter.h"
+#include "platform/AdEvents.h"
 #include "platform/GameHelperAnalytics.h"
 #include "platform/GameLoader.h"
 #include "platform/PlatformComponents.h"
@@ -40,8 +42,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterDevtoolsComponents(registry);
 }
 
-void WireServices() {
-  InstallLocalServices();
+void WireServices(const StandInSettings& settings) {
+  InstallLocalServices(settings);
   if (auto* adverts = dynamic_cast<LocalAdverts*>(&*Adverts)) {
     adverts->SetScreen(std::make_shared<WidgetAdvertScreen>());
   }
@@ -59,6 +61,11 @@ void StartShell() {
   const Ref<SceneObject> loader = SceneObject::Create("Loader");
   loader->SurviveSceneLoads();
   loader->AddComponent<GameLoader>();
+  // The advert hub and the adapter that drives the advertising service serve every scene of the run.
+  const Ref<SceneObject> adverts = SceneObject::Create("Adverts");
+  adverts->SurviveSceneLoads();
+  adverts->AddComponent<AdEvents>();
+  adverts->AddComponent<AdAdapter>();
 }
 
 }  // namespace drevomil

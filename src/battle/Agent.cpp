@@ -50,6 +50,10 @@ void Agent::Awake() {
   meshAnimator_ = Object().GetComponentInChildren<MeshAnimator>(Search::All);
   animator_ = Object().GetComponentInChildren<Animator>(Search::All);
   renderers_ = SceneObjectUtils::GetRenderersInChildren(&Object());
+  // The flash and the dissolve are the body's: a shadow on the ground keeps its own look.
+  std::erase_if(renderers_, [](const Ref<Renderer>& renderer) {
+    return renderer && renderer->sortingLayer == SortingLayer::Shadows;
+  });
   UpdateDissolveProgress(0);
   UpdateHighlightColor(false);
 }

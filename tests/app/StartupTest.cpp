@@ -3,6 +3,8 @@
 #include "app/Wiring.h"
 #include "core/CorePort.h"
 #include "engine/scene/Scenes.h"
+#include "platform/AdAdapter.h"
+#include "platform/AdEvents.h"
 #include "platform/GameLauncher.h"
 #include "platform/GameLoader.h"
 #include "platform/PlatformPort.h"
@@ -80,6 +82,9 @@ TEST_F(StartupThreadedTest, AFreshLaunchAsksForTheAgreementOnceAndThenOpensTheMe
   EXPECT_EQ(CorePort->HeroPosition(), std::nullopt);
   EXPECT_EQ(CorePort->DelayHost(), Ref<Component>(GameLoader::Instance()));
   EXPECT_EQ(BattlePort->CurrentBigMapInfo(), nullptr);
+  // The menus' rewarded videos load and retry through these, whatever scene is loaded.
+  EXPECT_TRUE(AdEvents::Instance());
+  EXPECT_TRUE(AdAdapter::Instance());
 
   Relaunch();
   ASSERT_TRUE(Reaches(GameState::Ready));

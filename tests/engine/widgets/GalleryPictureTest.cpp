@@ -46,6 +46,8 @@ TEST_F(GalleryPictureTest, TheGalleryAndAModalOverItTakeFewDrawCallsOnEveryScree
                         "Text": {"text": "灵石三百，换<color=#c8402e>玄铁剑</color>一柄。剑成之日，<size=56>万里</size>风雷。"}}},
         {"name": "Buy", "template": "UI/Common/Button", "components": {"Widget": {"anchor": "Bottom"}},
          "overrides": {"Label": {"components": {"Text": {"text": "购买"}}}}}]}}}]})");
+  // Seen once it has opened.
+  Advance(0.25f);
   for (std::size_t i = 0; i < std::size(screens); ++i) {
     const Shot modal = Take(screens[i], "modal");
     EXPECT_LE(modal.stats.overlayDrawCalls, bare[i].stats.overlayDrawCalls + 4);

@@ -28,7 +28,7 @@ TEST_P(BattleHUDPicturesTest, DrawsTheDisplayOverABattle) {
     Display()->SpawnHitTip(hero + Vector3(-1.5f + i, 1.5f + 0.3f * i, 0.5f * i), hits[i]);
   Shoot("hud-battle", kFramesBeforeShot);
   Display()->OnClickPauseBattle();
-  Shoot("hud-pause", kFramesBeforeShot);
+  Shoot("hud-pause");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BattleHUDPicturesTest,

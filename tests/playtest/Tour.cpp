@@ -1,0 +1,110 @@
+#include "playtest/Tour.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/scene/SceneObject.h"
+#include "playtest/Monkey.h"
+#include "playtest/Sight.h"
+#include "profile/Wallet.h"
+#include "ui/feedback/HyperlinkText.h"
+#include "ui/hub/GameMenu.h"
+
+namespace drevomil::playtest {
+namespace {
+
+/// Frames that a screen is given to settle before its picture.
+constexpr int kSettleFrames = 30;
+/// Seconds in which a screen that the tour opened must be left again.
+constexpr double kVisitSeconds = 60;
+constexpr double kAgreementSeconds = 10;
+
+class Tour {
+ public:
+  Tour(Session& session, Player& player, std::string folder, std::string orientation, int& taken)
+      : session_(session),
+        player_(player),
+        folder_(std::move(folder)),
+        orientation_(std::move(orientation)),
+        taken_(taken) {
+    player_.onScreen = [this](const std::string& name) { Shoot(name); };
+  }
+
+  /// Declines the agreement once, to see what that says, before the player's road takes it.
+  void DeclineAgreement() {
+    const double end = session_.Seconds() + kAgreementSeconds;
+    while (session_.Seconds() < end && player_.ScreenName() != "agreement") session_.Step();
+    if (player_.ScreenName() != "agreement") return;
+    Shoot("agreement");
+    ReadPolicy();
+    if (const Ref<SceneObject> no = FirstPressable({"VerifyMessageBox/Box/No"})) session_.finger.Tap(no);
+  }
+
+  /// Taps the agreement's first link, which opens the policy on a sheet of its own, and closes that again.
+  void ReadPolicy() {
+    const Ref<SceneObject> linked = Shown("VerifyMessageBox/Box/Long/Linked");
+    const Ref<HyperlinkText> text = linked ? linked->GetComponent<HyperlinkText>() : nullptr;
+    if (!text || text->Links().empty()) return;
+    const std::vector<Rect> characters = text->CharacterRects();
+    const std::size_t first = static_cast<std::size_t>(text->Links().front().startIndex);
+    if (first >= characters.size()) return;
+    const Vector3 point = text->Object().TransformPoint(Vector3(characters[first].Center(), 0));
+    session_.finger.TapAt(Vector2(point.x, point.y));
+    if (player_.ScreenName() != "policy") return;
+    Shoot("policy");
+    if (const Ref<SceneObject> close = FirstPressable({"VerifyMessageBox/Sheet/Close"}))
+      session_.finger.Tap(close);
+  }
+
+  /// Opens each thing that the main screen offers, and comes back from it; false when it cannot.
+  bool VisitMainScreen() {
+    const Ref<GameMenu> menu = GameMenu::Instance();
+    if (!menu) return false;
+    for (const Ref<SceneObject>& button : PressableButtons(menu->menuPanel, false)) {
+      if (!CanPress(button)) continue;
+      session_.finger.Tap(button);
+      if (!player_.GoHome(kVisitSeconds)) return false;
+    }
+    return true;
+  }
+
+ private:
+  void Shoot(const std::string& name) {
+    if (name == "nothing" || name == "loading" || !shot_.insert(name).second) return;
+    session_.Step(kSettleFrames);
+    session_.Capture().SavePng(fmt::format("{}/{:02}-{}-{}.png", folder_, ++taken_, name, orientation_));
+  }
+
+  Session& session_;
+  Player& player_;
+  std::string folder_;
+  std::string orientation_;
+  int& taken_;
+  std::set<std::string> shot_;
+};
+
+}  // namespace
+
+void RunTour(const PlaytestOptions& options, const std::string& dataDir, ErrorLog& errors, Report& report) {
+  std::filesystem::create_directories(options.tourDir);
+  const Vector2Int portrait(std::min(options.size.x, options.size.y),
+                            std::max(options.size.x, options.size.y));
+  const std::pair<std::string, Vector2Int> orientations[] = {{"portrait", portrait},
+                                                             {"landscape", {portrait.y, portrait.x}}};
+  int taken = 0;
+  for (const auto& [orientation, size] : orientations) {
+    Session session(dataDir + "/" + orientation, options.seed, size, true);
+    Player player(session, errors, options.battles, options.minutes);
+    Tour tour(session, player, options.tourDir, orientation, taken);
+    tour.DeclineAgreement();
+    if (options.monkey > 0) Monkey(session, options.seed).Play(options.monkey);
+    const bool home = player.Play() && tour.VisitMainScreen();
+    report.stuck = report.stuck || !home;
+    report.battles.insert(report.battles.end(), player.Battles().begin(), player.Battles().end());
+    report.coins = Wallet->Coin();
+  }
+}
+
+}  // namespace drevomil::playtest
