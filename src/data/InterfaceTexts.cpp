@@ -23,6 +23,10 @@ std::string_view String_CheckNetwork() {
   return Pick("视频播放失败,奖励未发放,请检查网络连接",
               "The video failed; no reward was given. Please check the network");
 }
+std::string_view String_SaveFailed() {
+  return Pick("存档失败：存储空间不足或无法写入",
+              "The game could not be saved: the disk is full or cannot be written");
+}
 std::string_view String_Tips() { return Pick("提示", "Tips"); }
 std::string_view String_OK() { return Pick("确定", "OK"); }
 std::string_view String_Cancel() { return Pick("否", "No"); }

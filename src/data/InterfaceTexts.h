@@ -11,6 +11,8 @@ std::string_view String_VideoFailedContent();
 std::string_view String_CurrentLevel();
 std::string_view String_NoVideoContent();
 std::string_view String_CheckNetwork();
+/// The tip when the profile cannot be written.
+std::string_view String_SaveFailed();
 std::string_view String_Tips();
 std::string_view String_OK();
 std::string_view String_Cancel();

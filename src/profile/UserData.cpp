@@ -6,6 +6,7 @@
 #include <limits>
 #include <variant>
 
+#include "core/EventDispatcher.h"
 #include "core/MathUtils.h"
 #include "data/GameDataManager.h"
 #include "data/StaticDatas.h"
@@ -153,6 +154,10 @@ SaveHold::~SaveHold() {
 int PlayerProfile::BattleUserLevel() const { return ProfilePort->BattleUserLevel(); }
 
 void PlayerProfile::LoadUserData() {
+  // Play goes on; the player hears once that progress is not being kept, and later saves try again.
+  Preferences->ObserveFailures([] {
+    EventDispatcher::TriggerEvent(Texts::EventOnShowTipMessage, std::string(Texts::String_SaveFailed()));
+  });
   StaticDatas->SetupConfigs();
   LoadCacheConfigs();
   IsPrivateAgree = ReadBool(Texts::PPKey_IsPrivateAgree, false);
@@ -359,8 +364,7 @@ void PlayerProfile::SaveUserData() {
     return;
   }
   WriteUserData();
-  Preferences->Flush();
-  Log::Info("save data!");
+  if (Preferences->Flush()) Log::Info("save data!");
 }
 
 void PlayerProfile::WriteUserData() {

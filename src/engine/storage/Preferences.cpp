@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -27,10 +28,17 @@ PreferenceStore::PreferenceStore() : PreferenceStore(Application::DataDir()) {}
 PreferenceStore::PreferenceStore(std::string folder) : folder_(std::move(folder)) {
   try {
     lock_ = std::make_unique<FolderLock>(folder_);
-    inUseElsewhere_ = lock_->IsHeldElsewhere();
-    if (!inUseElsewhere_) Load();
   } catch (const std::exception& error) {
-    Log::Error("Cannot use the data folder {}: {}", folder_, error.what());
+    // Said by `OpenPreferences`, or by the first flush, which tries the folder again.
+    folderError_ = error.what();
+    return;
+  }
+  inUseElsewhere_ = lock_->IsHeldElsewhere();
+  if (inUseElsewhere_) return;
+  try {
+    Load();
+  } catch (const std::exception& error) {
+    Log::Error("Cannot read the save in {}, which is left as it is: {}", folder_, error.what());
   }
 }
 
@@ -79,9 +87,12 @@ bool PreferenceStore::Flush() {
   try {
     if (changed_) Save();
   } catch (const std::exception& error) {
+    if (std::exchange(failing_, true)) return false;
     Log::Error("Cannot save to {}: {}", folder_, error.what());
+    if (failureObserver_) failureObserver_();
     return false;
   }
+  if (std::exchange(failing_, false)) Log::Info("Saving to {} works again", folder_);
   changed_ = false;
   if (observer_) observer_();
   return true;
@@ -118,6 +129,10 @@ void PreferenceStore::Save() {
 }
 
 void OpenPreferences() {
+  if (const std::string& problem = Preferences->FolderError(); !problem.empty()) {
+    throw std::runtime_error(
+        fmt::format("Cannot use the data folder {}: {}", Application::DataDir(), problem));
+  }
   if (!Preferences->IsInUseElsewhere()) return;
   throw std::runtime_error(
       fmt::format("Another copy of the game is already running on the data folder {}. Close it first.",

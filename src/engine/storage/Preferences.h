@@ -44,14 +44,21 @@ class PreferenceStore {
   void DeleteAll();
   const PreferenceValues& Values() const { return values_; }
 
-  /// Writes every change or none. A failure is logged as an error and gives false, and the next flush
-  /// writes what this one missed.
+  /// Writes every change or none. A failure gives false, and the next flush writes what this one missed.
+  /// Only the first failure of a run of them is logged, as an error: a full disk stays full for a while.
   bool Flush();
   /// Calls `observer` after each flush that succeeds, in place of any earlier one.
   void ObserveFlushes(std::function<void()> observer) { observer_ = std::move(observer); }
+  /// Calls `observer` at the first failed flush since the store opened or since a flush last succeeded,
+  /// in place of any earlier one.
+  void ObserveFailures(std::function<void()> observer) { failureObserver_ = std::move(observer); }
+  /// Whether the last flush failed.
+  bool IsFailing() const { return failing_; }
 
   /// Whether another copy of the game held the folder when this store was opened.
   bool IsInUseElsewhere() const { return inUseElsewhere_; }
+  /// Why the folder could be neither made nor opened when this store was; empty when it could.
+  const std::string& FolderError() const { return folderError_; }
 
  private:
   void Load();
@@ -60,10 +67,13 @@ class PreferenceStore {
   void Set(std::string_view key, PreferenceValue value);
 
   std::string folder_;
+  std::string folderError_;
   std::unique_ptr<FolderLock> lock_;
   PreferenceValues values_;
   std::function<void()> observer_;
+  std::function<void()> failureObserver_;
   bool changed_ = false;
+  bool failing_ = false;
   bool inUseElsewhere_ = false;
   /// Whether the file may be replaced: it was read, or there was none.
   bool ownsFile_ = false;
@@ -72,7 +82,8 @@ class PreferenceStore {
 inline constexpr PerRun<PreferenceStore> Preferences;
 
 /// Opens the run's store now rather than on first use. Throws a std::runtime_error with a line for the
-/// player when another copy of the game is using the data folder.
+/// player when the data folder can be neither made nor opened, since nothing played could be kept, or
+/// when another copy of the game is using it.
 void OpenPreferences();
 
 }  // namespace drevomil

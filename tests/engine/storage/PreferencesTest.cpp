@@ -133,15 +133,42 @@ INSTANTIATE_TEST_SUITE_P(Faults, PreferencesFaultTest,
                            return info.param == Fault::JournalBlocked ? "JournalBlocked" : "DiskFull";
                          });
 
-TEST_F(PreferencesTest, FolderThatCannotBeMadeIsReportedAndTheStoreStillWorks) {
+TEST_F(PreferencesTest, FolderThatCannotBeMadeFailsEachFlushUntilItCanBe) {
   dataFolder.Write("taken", "a file where the folder should be");
   PreferenceStore store(dataFolder.Path() + "/taken/game");
-  ExpectError("Cannot use the data folder");
+  EXPECT_THAT(store.FolderError(), testing::HasSubstr("cannot be made"));
 
   store.SetInt("CoinCount", 3);
   EXPECT_EQ(store.GetInt("CoinCount"), 3);
   EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
   ExpectError("Cannot save");
+  EXPECT_TRUE(store.IsFailing());
+
+  dataFolder.Remove("taken");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(store.IsFailing());
+  EXPECT_EQ(PreferenceFile(dataFolder.Path() + "/taken/game").Read(), store.Values());
+}
+
+/// The game's own data folder lies under a file, so that it can be neither made nor opened.
+class UnusableFolderTest : public PreferencesTest {
+ protected:
+  void Configure(EngineOptions& options) override {
+    dataFolder.Write("taken", "a file where the folder should be");
+    options.dataDir = dataFolder.Path() + "/taken/game";
+  }
+};
+
+TEST_F(UnusableFolderTest, GameWillNotStartWithoutAPlaceToSave) {
+  try {
+    OpenPreferences();
+    ADD_FAILURE() << "opened a folder that cannot be made";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(),
+                testing::HasSubstr("Cannot use the data folder " + dataFolder.Path() + "/taken/game"));
+    EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos) << "one line";
+  }
 }
 
 /// Runs `check` where write permissions hold: in a child without privileges when this process has them,
