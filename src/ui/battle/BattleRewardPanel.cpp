@@ -47,17 +47,6 @@ bool CanBeUnavailable(RewardType type) {
   return type == RewardType::Weapon || type == RewardType::EvolveWeapon;
 }
 
-void SetGrey(const Ref<Image>& image, bool grey) {
-  if (!image) return;
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  image->material = grey && menu ? menu->UIGrayMat : Asset<Material>();
-}
-
-void SetButtonUsable(const Ref<Button>& button, bool usable) {
-  button->interactable = usable;
-  SetGrey(button->GetComponent<Image>(), !usable);
-}
-
 void Report(std::string event, const AnalyticsPairs& pairs) {
   if (ProfilePort.IsWired()) ProfilePort->LogEvent(event, pairs);
 }
@@ -227,7 +216,7 @@ bool BattleRewardItem::IsInvaild() const {
 void BattleRewardItem::ToInvaild() {
   isRewarded = true;
   SetButtonGrey(true);
-  SetGrey(selectTip, true);
+  GameMenu::SetGrey(selectTip, true);
   ShowGroups(false, true, false);
   const WeaponInfo* record = CanBeUnavailable(cacheRewardInfo.Type) ? Record(cacheRewardInfo.Id) : nullptr;
   if (!record) {
@@ -285,8 +274,8 @@ void BattleRewardItem::DoClickReward() {
 }
 
 void BattleRewardItem::SetButtonGrey(bool grey) {
-  SetButtonUsable(btn, !grey);
-  if (!grey) SetGrey(selectTip, false);
+  GameMenu::SetButtonUsable(btn, !grey);
+  if (!grey) GameMenu::SetGrey(selectTip, false);
 }
 
 void BattleRewardItem::ShowGroups(bool rewarded, bool unRewarded, bool video) {
@@ -316,7 +305,7 @@ void BattleRewardPanel::Init(std::vector<RewardInfo> rewards, bool noWeapons,
   onClose = std::move(callback);
   itemRewardCount = 0;
   itemRefreshCount = 0;
-  SetButtonUsable(btnContinue, false);
+  GameMenu::SetButtonUsable(btnContinue, false);
   playerBattleRewardMaxCount = noWeapons ? 1 : StaticDatas->PlayerBattleRewardMaxCount;
   MakeRewardItems(std::move(rewards));
   // The sound belongs to the level gained: closing the panel early does not silence it.
@@ -371,7 +360,7 @@ void BattleRewardPanel::OnClickItem(Ref<BattleRewardItem> item) {
       ++itemRewardMaxCount;
     }
   }
-  SetButtonUsable(btnContinue, true);
+  GameMenu::SetButtonUsable(btnContinue, true);
   if (itemRewardCount >= playerBattleRewardMaxCount || itemRewardMaxCount <= 0) OnClickClose();
 }
 

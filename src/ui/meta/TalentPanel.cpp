@@ -175,11 +175,7 @@ void TalentPanel::UpdateUpgradeBtn() {
 
 void TalentPanel::UpdateUI() {
   const bool bought = UserData->TalentBuyTimes > 0;
-  RefreshBtn->interactable = bought;
-  if (Ref<Image> image = RefreshBtn->GetComponent<Image>()) {
-    Ref<GameMenu> menu = GameMenu::Instance();
-    image->material = bought || !menu ? Asset<Material>() : menu->UIGrayMat;
-  }
+  GameMenu::SetButtonUsable(RefreshBtn, bought);
 }
 
 void TalentPanel::RefreshTalents() {
