@@ -57,8 +57,7 @@ void HideLoading() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, fals
 /// one that pays after its card was replaced, or after the panel closed, grants nothing.
 void PlayPanelVideo(Ref<Component> owner, std::string_view tag, std::function<void()> reward,
                     std::function<void()> failed) {
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  const int mapId = menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
+  const int mapId = GameMenu::CurrentMapId();
   RewardVideos->PlayRewardVideo(
       [owner, reward = std::move(reward)] {
         if (owner && owner->Object().IsActiveInHierarchy()) reward();

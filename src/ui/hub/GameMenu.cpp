@@ -106,6 +106,11 @@ void GameMenu::Show(const Ref<SceneObject>& object, bool shown) {
 
 void GameMenu::PlayTapSound() { PlaySound(Texts::SoundPathBtnNormal); }
 
+int GameMenu::CurrentMapId() {
+  const Ref<GameMenu> menu = Instance();
+  return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
+}
+
 void GameMenu::SetGrey(const Ref<Image>& image, bool grey) {
   if (!image) return;
   const Ref<GameMenu> menu = Instance();
