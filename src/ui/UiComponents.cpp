@@ -90,10 +90,10 @@ class MenuProfilePort final : public IProfilePort {
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry
       .Add<GameMenu, MainUI, RolePanel, RoleItem, TalentPanel, TalentItem, DiamondSpawner, EasyDiamondMove,
-           CoinUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem, TipMessageController,
-           PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel, IgnoreTimeScale, IgnoreTimeScaleOnlyOne,
-           IgnoreTimeScaleImage, UIParticleScale, UIScaler, MaxLevelTroopTrialPanel, TroopUpgradeOverPanel,
-           UpgradeTroopPanel, CenterOnChild, ChangeScenesLoading>();
+           CoinUpdater, EnergyUpdater, MessageBox, VerifyMessageBox, HyperlinkText, TipMessageItem,
+           TipMessageController, PassEvent, FPSDisplay, MapPanel, MapItem, CommentPanel, IgnoreTimeScale,
+           IgnoreTimeScaleOnlyOne, IgnoreTimeScaleImage, UIParticleScale, UIScaler, MaxLevelTroopTrialPanel,
+           TroopUpgradeOverPanel, UpgradeTroopPanel, CenterOnChild, ChangeScenesLoading>();
   RegisterMetaComponents(registry);
   RegisterBattleUiComponents(registry);
 }

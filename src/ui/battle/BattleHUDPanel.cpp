@@ -46,8 +46,7 @@ Ref<GameWorld> World() { return GameWorld::Instance(); }
 
 /// A battle's end, with the hero's level and the hub's map.
 void LogBattleEnd(std::string_view event) {
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  const int map = menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
+  const int map = GameMenu::CurrentMapId();
   ProfilePort->LogEvent(event, {{"level", ProfilePort->BattleUserLevel()}, {"map", map}});
 }
 

@@ -47,17 +47,6 @@ bool CanBeUnavailable(RewardType type) {
   return type == RewardType::Weapon || type == RewardType::EvolveWeapon;
 }
 
-void SetGrey(const Ref<Image>& image, bool grey) {
-  if (!image) return;
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  image->material = grey && menu ? menu->UIGrayMat : Asset<Material>();
-}
-
-void SetButtonUsable(const Ref<Button>& button, bool usable) {
-  button->interactable = usable;
-  SetGrey(button->GetComponent<Image>(), !usable);
-}
-
 void Report(std::string event, const AnalyticsPairs& pairs) {
   if (ProfilePort.IsWired()) ProfilePort->LogEvent(event, pairs);
 }
@@ -68,8 +57,7 @@ void HideLoading() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, fals
 /// one that pays after its card was replaced, or after the panel closed, grants nothing.
 void PlayPanelVideo(Ref<Component> owner, std::string_view tag, std::function<void()> reward,
                     std::function<void()> failed) {
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  const int mapId = menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
+  const int mapId = GameMenu::CurrentMapId();
   RewardVideos->PlayRewardVideo(
       [owner, reward = std::move(reward)] {
         if (owner && owner->Object().IsActiveInHierarchy()) reward();
@@ -227,7 +215,7 @@ bool BattleRewardItem::IsInvaild() const {
 void BattleRewardItem::ToInvaild() {
   isRewarded = true;
   SetButtonGrey(true);
-  SetGrey(selectTip, true);
+  GameMenu::SetGrey(selectTip, true);
   ShowGroups(false, true, false);
   const WeaponInfo* record = CanBeUnavailable(cacheRewardInfo.Type) ? Record(cacheRewardInfo.Id) : nullptr;
   if (!record) {
@@ -285,8 +273,8 @@ void BattleRewardItem::DoClickReward() {
 }
 
 void BattleRewardItem::SetButtonGrey(bool grey) {
-  SetButtonUsable(btn, !grey);
-  if (!grey) SetGrey(selectTip, false);
+  GameMenu::SetButtonUsable(btn, !grey);
+  if (!grey) GameMenu::SetGrey(selectTip, false);
 }
 
 void BattleRewardItem::ShowGroups(bool rewarded, bool unRewarded, bool video) {
@@ -316,7 +304,7 @@ void BattleRewardPanel::Init(std::vector<RewardInfo> rewards, bool noWeapons,
   onClose = std::move(callback);
   itemRewardCount = 0;
   itemRefreshCount = 0;
-  SetButtonUsable(btnContinue, false);
+  GameMenu::SetButtonUsable(btnContinue, false);
   playerBattleRewardMaxCount = noWeapons ? 1 : StaticDatas->PlayerBattleRewardMaxCount;
   MakeRewardItems(std::move(rewards));
   // The sound belongs to the level gained: closing the panel early does not silence it.
@@ -371,7 +359,7 @@ void BattleRewardPanel::OnClickItem(Ref<BattleRewardItem> item) {
       ++itemRewardMaxCount;
     }
   }
-  SetButtonUsable(btnContinue, true);
+  GameMenu::SetButtonUsable(btnContinue, true);
   if (itemRewardCount >= playerBattleRewardMaxCount || itemRewardMaxCount <= 0) OnClickClose();
 }
 

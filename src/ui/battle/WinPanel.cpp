@@ -53,11 +53,6 @@ void ReportButton(std::string_view panel, std::string_view button) {
 
 int BattleUserLevel() { return ProfilePort.IsWired() ? ProfilePort->BattleUserLevel() : 0; }
 
-int CurrentMapId() {
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
-}
-
 /// Coins times a factor, held to what a balance can take.
 int Multiplied(int coins, int factor) {
   const long long product = static_cast<long long>(coins) * factor;
@@ -188,7 +183,7 @@ void WinPanel::OnClickBtnRelive() {
         // The offer may have run out or been declined while the video played.
         if (self && self->opening_ == opening && self->isWaitToRelive) self->OnReliveRewarded();
       },
-      [] {}, [] {}, Texts::ReliveVideo, CurrentMapId());
+      [] {}, [] {}, Texts::ReliveVideo, GameMenu::CurrentMapId());
 }
 
 void WinPanel::OnReliveRewarded() {
@@ -253,7 +248,7 @@ void WinPanel::OnClickCoinDouble() {
       [self, current] {
         if (current()) self->OnDoubleEnded();
       },
-      Texts::VideoWinDoubleReward, CurrentMapId());
+      Texts::VideoWinDoubleReward, GameMenu::CurrentMapId());
 }
 
 void WinPanel::OnDoubleEnded() {

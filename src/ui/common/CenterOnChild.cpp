@@ -93,7 +93,8 @@ Ref<SceneObject> CenterOnChild::CurCenterChildItem() const {
   return content.Child(_curCenterChildIndex);
 }
 
-void CenterOnChild::OnEnable() {
+// Shown or hidden, the list comes to rest on the map the hub has chosen.
+void CenterOnChild::CentreOnCurrentMap() {
   Ref<GameMenu> menu = GameMenu::Instance();
   if (!menu || !menu->CurrentBigMapInfo || !GameDataManager->BigMapInfos) return;
   const auto& maps = *GameDataManager->BigMapInfos;
@@ -101,6 +102,10 @@ void CenterOnChild::OnEnable() {
     if (maps[i].Id == menu->CurrentBigMapInfo->Id) SetCenterChild(i);
   }
 }
+
+void CenterOnChild::OnEnable() { CentreOnCurrentMap(); }
+
+void CenterOnChild::OnDisable() { CentreOnCurrentMap(); }
 
 void CenterOnChild::OnBeginDrag(const PointerEvent& /*event*/) {
   if (ActionOnBeginDrag) ActionOnBeginDrag();

@@ -46,9 +46,11 @@ class CenterOnChild : public Component, public DragHandler {
  private:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   int Axis() const { return Dir == ScrollDir::Horizontal ? 0 : 1; }
   float ContentPosition() const;
+  void CentreOnCurrentMap();
 
   Ref<ScrollView> _scrollView;
   std::vector<float> _childrenPos;

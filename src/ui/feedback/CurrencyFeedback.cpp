@@ -95,4 +95,14 @@ void CoinUpdater::UpdateCoin(CurrencyType type) {
   }
 }
 
+void EnergyUpdater::Describe(Schema& schema) {
+  schema.Required("TextEnergyCount", &EnergyUpdater::TextEnergyCount);
+}
+
+void EnergyUpdater::Awake() {
+  EventDispatcher::AddEventListener(Texts::EventUpdateEnergy, this, &EnergyUpdater::UpdateEnergy);
+}
+
+void EnergyUpdater::UpdateEnergy() { TextEnergyCount->SetText(std::to_string(Wallet->Energy())); }
+
 }  // namespace drevomil

@@ -63,4 +63,18 @@ class CoinUpdater : public Component {
   void Start() override { UpdateCoin(Type); }
 };
 
+/// An energy label: the count alone, refreshed on "EventUpdateEnergy".
+class EnergyUpdater : public Component {
+ public:
+  static void Describe(Schema& schema);
+
+  void UpdateEnergy();
+
+  Ref<Text> TextEnergyCount;
+
+ private:
+  void Awake() override;
+  void Start() override { UpdateEnergy(); }
+};
+
 }  // namespace drevomil

@@ -106,6 +106,23 @@ void GameMenu::Show(const Ref<SceneObject>& object, bool shown) {
 
 void GameMenu::PlayTapSound() { PlaySound(Texts::SoundPathBtnNormal); }
 
+int GameMenu::CurrentMapId() {
+  const Ref<GameMenu> menu = Instance();
+  return menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
+}
+
+void GameMenu::SetGrey(const Ref<Image>& image, bool grey) {
+  if (!image) return;
+  const Ref<GameMenu> menu = Instance();
+  image->material = grey && menu ? menu->UIGrayMat : Asset<Material>();
+}
+
+void GameMenu::SetButtonUsable(const Ref<Button>& button, bool usable) {
+  if (!button) return;
+  button->interactable = usable;
+  SetGrey(button->GetComponent<Image>(), !usable);
+}
+
 void GameMenu::PlaySound(std::string_view path) {
   if (Ref<AudioController> audio = AudioController::Instance()) audio->SoundPlay(path, 1, 1);
 }
@@ -232,7 +249,7 @@ void GameMenu::UpdateChallengeState() {
     interactable = true;
   }
   isUpdateChallengeTimer = countdown;
-  mainUI->SetChallengeState(interactable, interactable ? nullptr : UIGrayMat);
+  mainUI->SetChallengeState(interactable);
 }
 
 void GameMenu::UpdateRedDot() {

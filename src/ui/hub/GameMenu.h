@@ -107,6 +107,12 @@ class GameMenu : public Component {
   static void PlayTapSound();
   /// The sound at that path, through the interface sound switch.
   static void PlaySound(std::string_view path);
+  /// The id of the chosen map, 0 before one is chosen.
+  static int CurrentMapId();
+  /// Draws an image greyed out or as it is.
+  static void SetGrey(const Ref<Image>& image, bool grey);
+  /// Makes a button usable, or unusable and greyed out.
+  static void SetButtonUsable(const Ref<Button>& button, bool usable);
 
   Ref<SceneObject> ImgCoin;
   Ref<SceneObject> menuPanel;

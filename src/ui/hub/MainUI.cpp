@@ -91,11 +91,8 @@ void MainUI::RefreshMainUI() {
   if (GroupSandBoxLock) GroupSandBoxLock->SetActive(locked);
 }
 
-void MainUI::SetChallengeState(bool interactable, const Asset<Material>& material) {
-  if (challengeBtn) {
-    challengeBtn->interactable = interactable;
-    if (Ref<Image> image = challengeBtn->GetComponent<Image>()) image->material = material;
-  }
+void MainUI::SetChallengeState(bool interactable) {
+  GameMenu::SetButtonUsable(challengeBtn, interactable);
   if (challengeLock) challengeLock->SetActive(!interactable);
   if (textChallengeTip) textChallengeTip->Object().SetActive(!interactable);
 }

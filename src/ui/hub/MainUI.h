@@ -22,7 +22,7 @@ class MainUI : public Component {
   /// The level label and the sandbox lock.
   void RefreshMainUI();
   /// Greys and locks the challenge button, or frees it.
-  void SetChallengeState(bool interactable, const Asset<Material>& material);
+  void SetChallengeState(bool interactable);
 
   /// The map scroll's drag callbacks: the start button shows only under the chosen map.
   void OnScrollViewBeginDrag();

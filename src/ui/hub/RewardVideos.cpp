@@ -13,7 +13,7 @@ void HideLoading() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, fals
 
 }  // namespace
 
-void PlayMenuVideo(Ref<Component> owner, std::string_view tag, std::function<void()> reward) {
+void PlayMenuVideo(Ref<Component> owner, std::string_view tag, int mapId, std::function<void()> reward) {
   RewardVideos->PlayRewardVideo(
       [owner, reward = std::move(reward)] {
         HideLoading();
@@ -27,7 +27,7 @@ void PlayMenuVideo(Ref<Component> owner, std::string_view tag, std::function<voi
         model.Content = Texts::String_VideoFailedContent();
         EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
       },
-      tag, 0);
+      tag, mapId);
 }
 
 }  // namespace drevomil

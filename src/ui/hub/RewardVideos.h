@@ -24,6 +24,6 @@ inline constexpr Port<IRewardVideos> RewardVideos;
 
 /// Plays a video for a menu: the mask goes with every outcome, and a failure shows the video-failed box.
 /// `reward` runs only while `owner` lives.
-void PlayMenuVideo(Ref<Component> owner, std::string_view tag, std::function<void()> reward);
+void PlayMenuVideo(Ref<Component> owner, std::string_view tag, int mapId, std::function<void()> reward);
 
 }  // namespace drevomil

@@ -82,8 +82,7 @@ void MultiplicityEarningPanel::OnClickNormalGet() { Collect(1); }
 void MultiplicityEarningPanel::OnClickVideoGet() {
   Report("GetMultiplicityEarningVideo", {});
   const Ref<MultiplicityEarningPanel> self(this);
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  const int mapId = menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
+  const int mapId = GameMenu::CurrentMapId();
   RewardVideos->PlayRewardVideo(
       [self] {
         if (self) self->OnVideoRewarded();

@@ -93,7 +93,8 @@ void QuestRewardPanel::OnClickBtnDouble() {
   Report(Texts::StatisticsEventVideoQuestsReward);
   EventDispatcher::TriggerEvent(Texts::EventShowLoading, true);
   // The menus' video road takes the mask away with every outcome, and tells the player of a failure.
-  PlayMenuVideo(Ref<Component>(this), Texts::VideoQuestDoubleReward, [this] { OnVideoReward(); });
+  PlayMenuVideo(Ref<Component>(this), Texts::VideoQuestDoubleReward, GameMenu::CurrentMapId(),
+                [this] { OnVideoReward(); });
 }
 
 void QuestRewardPanel::OnVideoReward() {

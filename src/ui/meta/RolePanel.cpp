@@ -185,7 +185,7 @@ void RolePanel::OnClickActive() {
   if (!selectedRoleItem || !selectedRoleInfo) return;
   const int soul = selectedRoleInfo->ID;
   const int weapon = DefaultWeaponOf(*selectedRoleInfo);
-  PlayMenuVideo(Ref<Component>(this), Texts::VideoParameterADActiveRolePanel, [this, soul, weapon] {
+  PlayMenuVideo(Ref<Component>(this), Texts::VideoParameterADActiveRolePanel, 0, [this, soul, weapon] {
     if (ProfilePort.IsWired()) {
       ProfilePort->LogEvent(Texts::StatisticsEventClickADActiveRolePanelSucceed, {{"troop", soul}});
     }

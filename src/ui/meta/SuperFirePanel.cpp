@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/GameWorld.h"
-#include "core/EventDispatcher.h"
 #include "core/GameEventManager.h"
 #include "data/GameDataManager.h"
 #include "data/InterfaceTexts.h"
@@ -23,7 +22,6 @@
 #include "profile/UserData.h"
 #include "profile/Wallet.h"
 #include "ui/hub/GameMenu.h"
-#include "ui/hub/MessageBoxModel.h"
 #include "ui/hub/RewardVideos.h"
 
 namespace drevomil {
@@ -32,14 +30,6 @@ namespace {
 
 constexpr SuperFireType kKinds[] = {SuperFireType::Thunderbolt, SuperFireType::IceStorm,
                                     SuperFireType::Meteorite};
-
-void HideLoading() { EventDispatcher::TriggerEvent(Texts::EventShowLoading, false); }
-
-void ShowVideoFailed() {
-  MessageBoxModel model;
-  model.Content = Texts::String_VideoFailedContent();
-  EventDispatcher::TriggerEvent(Texts::EventShowMessageBox, true, model);
-}
 
 void SetDriverSuperFire(const SuperFireData* record) {
   const Ref<GameWorld> world = GameWorld::Instance();
@@ -91,22 +81,11 @@ void GroupSuperFireItem::OnClickSelect() {
     GameMenu::PlayTapSound();
     return;
   }
-  const Ref<GameMenu> menu = GameMenu::Instance();
-  const int mapId = menu && menu->CurrentBigMapInfo ? menu->CurrentBigMapInfo->Id : 0;
-  RewardVideos->PlayRewardVideo(
-      [entry = Ref<GroupSuperFireItem>(this)] {
-        if (entry) entry->OnVideoReward();
-      },
-      HideLoading,
-      [] {
-        HideLoading();
-        ShowVideoFailed();
-      },
-      Texts::VideoParameterTroopGetEnergy, mapId);
+  PlayMenuVideo(Ref<Component>(this), Texts::VideoParameterTroopGetEnergy, GameMenu::CurrentMapId(),
+                [this] { OnVideoReward(); });
 }
 
 void GroupSuperFireItem::OnVideoReward() {
-  HideLoading();
   // The wheel that would hand out the energy answers the second callback; no wheel listens.
   const std::function<void()> afterSpin = [entry = Ref<GroupSuperFireItem>(this)] {
     if (!entry) return;

@@ -175,11 +175,7 @@ void TalentPanel::UpdateUpgradeBtn() {
 
 void TalentPanel::UpdateUI() {
   const bool bought = UserData->TalentBuyTimes > 0;
-  RefreshBtn->interactable = bought;
-  if (Ref<Image> image = RefreshBtn->GetComponent<Image>()) {
-    Ref<GameMenu> menu = GameMenu::Instance();
-    image->material = bought || !menu ? Asset<Material>() : menu->UIGrayMat;
-  }
+  GameMenu::SetButtonUsable(RefreshBtn, bought);
 }
 
 void TalentPanel::RefreshTalents() {
@@ -225,7 +221,7 @@ void TalentPanel::OnClickUpgrade() {
     return;
   }
   const int id = selectedId;
-  PlayMenuVideo(Ref<Component>(this), Texts::VideoParameterADUpgradeTalentPanel, [this, id] {
+  PlayMenuVideo(Ref<Component>(this), Texts::VideoParameterADUpgradeTalentPanel, 0, [this, id] {
     if (ProfilePort.IsWired()) {
       ProfilePort->LogEvent(Texts::StatisticsEventClickADUpgradeTalentPanelSucceed, {{"talent", id}});
     }
@@ -236,7 +232,7 @@ void TalentPanel::OnClickUpgrade() {
 }
 
 void TalentPanel::OnClickResetTalents() {
-  PlayMenuVideo(Ref<Component>(this), Texts::TalentResetVideo, [this] {
+  PlayMenuVideo(Ref<Component>(this), Texts::TalentResetVideo, 0, [this] {
     if (ProfilePort.IsWired())
       ProfilePort->LogEvent(Extensions::ToSucceed(Texts::TalentResetVideo), {{"talent", selectedId}});
     const int refund = UserData->TalentBuyCoins;

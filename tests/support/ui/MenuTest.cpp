@@ -22,8 +22,8 @@ std::string Describe(std::string_view name, const AnalyticsPairs& pairs) {
 }  // namespace
 
 void HeldVideos::PlayRewardVideo(std::function<void()> reward, std::function<void()> end,
-                                 std::function<void()> fail, std::string_view tag, int /*mapId*/) {
-  requests.push_back({std::move(reward), std::move(end), std::move(fail), std::string(tag)});
+                                 std::function<void()> fail, std::string_view tag, int mapId) {
+  requests.push_back({std::move(reward), std::move(end), std::move(fail), std::string(tag), mapId});
 }
 
 void HeldVideos::Watch() {

@@ -19,6 +19,7 @@ class HeldVideos : public IRewardVideos {
   struct Request {
     std::function<void()> reward, end, fail;
     std::string tag;
+    int mapId = 0;
   };
   void PlayRewardVideo(std::function<void()> reward, std::function<void()> end, std::function<void()> fail,
                        std::string_view tag, int mapId) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventDispatcher.h"
+#include "data/GameDataManager.h"
 #include "data/Texts.h"
 #include "engine/widgets/Text.h"
 #include "profile/Wallet.h"
@@ -37,10 +38,12 @@ TEST_F(QuestRewardPanelTest, ShowsASlotForEachRewardAndTakingItGrantsNothing) {
 TEST_F(QuestRewardPanelTest, AWatchedVideoDoublesTheLookAndTheCountRisesToTwice) {
   const Ref<QuestRewardPanel> panel = OpenFor(1);
   panel->UpdateBtnShowState(true);
+  Menu()->CurrentBigMapInfo = GameDataManager->GetMapInfo(10001);
   Step();
   finger.Tap("QuestReward/Double");
   ASSERT_EQ(videos.requests.size(), 1u);
   EXPECT_EQ(videos.requests.front().tag, "VideoQuestDoubleReward");
+  EXPECT_EQ(videos.requests.front().mapId, 10001);
   videos.Watch();
   EXPECT_TRUE(panel->IsDoubleReward());
   EXPECT_FALSE(FindWidget("QuestReward/Double"));
