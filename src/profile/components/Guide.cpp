@@ -54,6 +54,13 @@ Vector2 Guide::WordToCanvasPos(Canvas& canvas, Vector3 world) {
   return canvas.ScreenToLocal({world.x, world.y});
 }
 
+Vector3 Guide::ControlCentre(SceneObject& control) {
+  const Ref<Widget> widget = control.GetComponent<Widget>();
+  if (!widget) return control.Position();
+  const Vector2 middle = widget->ScreenRect().Center();
+  return {middle.x, middle.y, control.Position().z};
+}
+
 void Guide::UpdateTargetCenter() {
   if (!target || !canvas) return;
   corners = Widget::Of(target->Object()).WorldCorners();
@@ -86,8 +93,10 @@ void Guide::SetRadius(float radius) {
 void Guide::Update() {
   const float next = SmoothDamp(current, diameter, yVelocity, kSmoothSeconds, kMaxSpeed, Time::RealDelta());
   if (std::abs(next - current) > kSettled) SetRadius(next);
-  if (autoSync && syncTarget && target && target->Object().Position() != syncTarget->Position()) {
-    target->Object().SetPosition(syncTarget->Position());
+  if (autoSync && syncTarget && target) {
+    const Vector3 centre = ControlCentre(*syncTarget);
+    if (target->Object().Position() == centre) return;
+    target->Object().SetPosition(centre);
     UpdateTargetCenter();
   }
 }

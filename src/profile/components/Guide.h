@@ -22,6 +22,9 @@ class Guide : public Component {
   void UpdateTargetCenter();
   /// A screen point, given as the x and y of a world position, in canvas units from the canvas's centre.
   static Vector2 WordToCanvasPos(Canvas& canvas, Vector3 world);
+  /// The screen point in the middle of a control's rectangle. Its position is its pivot, which follows its
+  /// anchor, so a button anchored to the bottom stands on its lower edge.
+  static Vector3 ControlCentre(SceneObject& control);
 
   /// The frame whose rectangle defines the hole; moved onto the control to press.
   Ref<Image> target;
