@@ -71,6 +71,13 @@ TEST_F(FirstLaunchTest, ANewPlayerFollowsTheTutorialFromTheAgreementIntoABattleA
   // Back at the main menu the tutorial points at the talents.
   EXPECT_EQ(GuideManager->currentInfo, 1010);
   EXPECT_TRUE(GuideManager->IsGuiding);
+  // Its control stands at the screen's edge; the advice beside it stays on the screen.
+  const auto [ring, middle] = RingAndControl("MainScreen/Talent");
+  EXPECT_LT(glm::length(ring - middle), 1.0f);
+  const Rect tip = Widget::Of(*Menu()->guidePanel->guideInstance->Find("Target/Tip")).ScreenRect();
+  const Rect screen = Widget::Of(*Menu()->guidePanel->guideInstance).ScreenRect();
+  EXPECT_GE(tip.min.x, screen.min.x - 0.5f);
+  EXPECT_LE(tip.max.x, screen.max.x + 0.5f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,7 @@ namespace drevomil {
 
 class Canvas;
 class Image;
+class Widget;
 
 class Guide : public Component {
  public:
@@ -35,6 +37,8 @@ class Guide : public Component {
   /// The radius comes from the target's width instead of its diagonal.
   bool inlineRadius = false;
   Ref<SceneObject> syncTarget;
+  /// The line of advice that goes with the target; slid sideways so that it stays on the screen.
+  Ref<Widget> tip;
   Asset<Material> material;
   /// The radius that the hole eases to, in canvas units.
   float diameter = 0;
@@ -52,9 +56,12 @@ class Guide : public Component {
   void Start() override { UpdateTarget(); }
   void Update() override;
   void SetRadius(float radius);
+  void KeepTipOnScreen();
 
   /// In canvas units.
   Vector2 holeCentre_{0, 0};
+  /// Where the content put the tip.
+  std::optional<Vector2> tipPosition_;
 };
 
 }  // namespace drevomil
