@@ -72,9 +72,17 @@ class Tour {
 
  private:
   void Shoot(const std::string& name) {
-    if (name == "nothing" || name == "loading" || !shot_.insert(name).second) return;
-    session_.Step(kSettleFrames);
-    session_.Capture().SavePng(fmt::format("{}/{:02}-{}-{}.png", folder_, ++taken_, name, orientation_));
+    // The picture is named after what shows once it has settled, which is not always what was first seen.
+    std::string shown = name;
+    for (int tries = 0; tries < 3; ++tries) {
+      if (shown == "nothing" || shown == "loading" || shot_.contains(shown)) return;
+      session_.Step(kSettleFrames);
+      const std::string now = player_.ScreenName();
+      if (now == shown) break;
+      shown = now;
+    }
+    if (!shot_.insert(shown).second) return;
+    session_.Capture().SavePng(fmt::format("{}/{:02}-{}-{}.png", folder_, ++taken_, shown, orientation_));
   }
 
   Session& session_;

@@ -42,7 +42,8 @@ void Guide::Describe(Schema& schema) {
   schema.Required("target", &Guide::target)
       .Field("scale", &Guide::scale)
       .Field("autoSync", &Guide::autoSync)
-      .Field("inlineRadius", &Guide::inlineRadius);
+      .Field("inlineRadius", &Guide::inlineRadius)
+      .Field("tip", &Guide::tip);
 }
 
 void Guide::Awake() {
@@ -54,6 +55,13 @@ Vector2 Guide::WordToCanvasPos(Canvas& canvas, Vector3 world) {
   return canvas.ScreenToLocal({world.x, world.y});
 }
 
+Vector3 Guide::ControlCentre(SceneObject& control) {
+  const Ref<Widget> widget = control.GetComponent<Widget>();
+  if (!widget) return control.Position();
+  const Vector2 middle = widget->ScreenRect().Center();
+  return {middle.x, middle.y, control.Position().z};
+}
+
 void Guide::UpdateTargetCenter() {
   if (!target || !canvas) return;
   corners = Widget::Of(target->Object()).WorldCorners();
@@ -63,9 +71,32 @@ void Guide::UpdateTargetCenter() {
   const Vector3 middle{corners[0].x + (corners[3].x - corners[0].x) * 0.5f,
                        corners[0].y + (corners[1].y - corners[0].y) * 0.5f, 0};
   holeCentre_ = WordToCanvasPos(*canvas, middle);
+  KeepTipOnScreen();
   if (!cover) return;
   material = cover->material;
   cover->properties.SetVector("_Center", {holeCentre_.x, holeCentre_.y, 0, 0});
+}
+
+void Guide::KeepTipOnScreen() {
+  if (!tip || !canvas) return;
+  if (!tipPosition_) tipPosition_ = tip->AnchoredPosition();
+  tip->SetAnchoredPosition(*tipPosition_);
+  const Rect screen = Widget::Of(canvas->Object()).ScreenRect();
+  const Rect line = tip->ScreenRect();
+  const float screenWidth = line.Size().x;
+  if (screenWidth <= 0) return;
+  // A line wider than the screen is centred on it.
+  float shift = 0;
+  if (screenWidth >= screen.Size().x) {
+    shift = screen.Center().x - line.Center().x;
+  } else if (line.min.x < screen.min.x) {
+    shift = screen.min.x - line.min.x;
+  } else if (line.max.x > screen.max.x) {
+    shift = screen.max.x - line.max.x;
+  }
+  if (shift == 0) return;
+  const float unitsPerPixel = tip->Size().x / screenWidth;
+  tip->SetAnchoredPosition(*tipPosition_ + Vector2(shift * unitsPerPixel, 0));
 }
 
 void Guide::UpdateTarget() {
@@ -86,8 +117,10 @@ void Guide::SetRadius(float radius) {
 void Guide::Update() {
   const float next = SmoothDamp(current, diameter, yVelocity, kSmoothSeconds, kMaxSpeed, Time::RealDelta());
   if (std::abs(next - current) > kSettled) SetRadius(next);
-  if (autoSync && syncTarget && target && target->Object().Position() != syncTarget->Position()) {
-    target->Object().SetPosition(syncTarget->Position());
+  if (autoSync && syncTarget && target) {
+    const Vector3 centre = ControlCentre(*syncTarget);
+    if (target->Object().Position() == centre) return;
+    target->Object().SetPosition(centre);
     UpdateTargetCenter();
   }
 }

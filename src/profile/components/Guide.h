@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,7 @@ namespace drevomil {
 
 class Canvas;
 class Image;
+class Widget;
 
 class Guide : public Component {
  public:
@@ -22,6 +24,9 @@ class Guide : public Component {
   void UpdateTargetCenter();
   /// A screen point, given as the x and y of a world position, in canvas units from the canvas's centre.
   static Vector2 WordToCanvasPos(Canvas& canvas, Vector3 world);
+  /// The screen point in the middle of a control's rectangle. Its position is its pivot, which follows its
+  /// anchor, so a button anchored to the bottom stands on its lower edge.
+  static Vector3 ControlCentre(SceneObject& control);
 
   /// The frame whose rectangle defines the hole; moved onto the control to press.
   Ref<Image> target;
@@ -32,6 +37,8 @@ class Guide : public Component {
   /// The radius comes from the target's width instead of its diagonal.
   bool inlineRadius = false;
   Ref<SceneObject> syncTarget;
+  /// The line of advice that goes with the target; slid sideways so that it stays on the screen.
+  Ref<Widget> tip;
   Asset<Material> material;
   /// The radius that the hole eases to, in canvas units.
   float diameter = 0;
@@ -49,9 +56,12 @@ class Guide : public Component {
   void Start() override { UpdateTarget(); }
   void Update() override;
   void SetRadius(float radius);
+  void KeepTipOnScreen();
 
   /// In canvas units.
   Vector2 holeCentre_{0, 0};
+  /// Where the content put the tip.
+  std::optional<Vector2> tipPosition_;
 };
 
 }  // namespace drevomil

@@ -26,7 +26,7 @@ Vector3 GuidePanel::WordToCanvasPos(Vector3 world) {
 bool GuidePanel::PointAtTarget(const Ref<Guide>& guide, const GuideStaticData& data) const {
   const Ref<SceneObject> control = GetGuideTargetObject(data);
   if (!control || !control->GetComponent<Widget>() || !guide || !guide->target) return false;
-  guide->target->Object().SetPosition(control->Position());
+  guide->target->Object().SetPosition(Guide::ControlCentre(*control));
   guide->syncTarget = control;
   return true;
 }
