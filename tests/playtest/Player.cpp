@@ -8,12 +8,14 @@
 
 #include "battle/Agent.h"
 #include "battle/GameWorld.h"
+#include "data/GameDataManager.h"
 #include "engine/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Widgets.h"
 #include "playtest/Sight.h"
 #include "profile/GuideManager.h"
+#include "profile/Wallet.h"
 #include "profile/components/Guide.h"
 #include "profile/components/GuidePanel.h"
 #include "support/engine/Finger.h"
@@ -28,6 +30,8 @@
 namespace drevomil::playtest {
 namespace {
 
+/// Seconds that the relaunched game is given to show its main menu.
+constexpr double kRelaunchSeconds = 60;
 /// Seconds of menus that a battle's road may take, on top of the battle itself.
 constexpr double kMenuSeconds = 240;
 /// How long the menu must stand still before its objects are counted.
@@ -299,14 +303,15 @@ void Player::FollowGuide(const Ref<SceneObject>& overlay) {
 
 void Player::OnMainScreen(Goal goal) {
   const Ref<GameMenu> menu = GameMenu::Instance();
-  if (!talentsVisited_) {
-    talentsVisited_ = true;
-    if (Tap(Shown("MainScreen/Talent"))) return;
-  }
+  // Finished quests first, so that their coins are there to spend on a talent.
   if (!questsVisited_) {
     questsVisited_ = true;
     const bool news = menu->mainUI && IsShown(menu->mainUI->questNewTip);
     if (news && Tap(Shown("MainScreen/Quests"))) return;
+  }
+  if (!talentsVisited_) {
+    talentsVisited_ = true;
+    if (Tap(Shown("MainScreen/Talent"))) return;
   }
   const bool wantsBattle = goal == Goal::Play && !noBattleRoad_;
   if ((wantsBattle || !soulsScanned_) && Tap(Shown("MainScreen/Start"))) return;
@@ -402,6 +407,28 @@ void Player::Leave(const Ref<SceneObject>& panel) {
   const std::vector<Ref<SceneObject>> buttons = PressableButtons(panel, true);
   if (!buttons.empty() && Tap(buttons.front())) return;
   Wait();
+}
+
+int TalentLevels() {
+  int levels = 0;
+  if (GameDataManager->TalentInfos) {
+    for (const WeaponInfo& talent : *GameDataManager->TalentInfos) levels += talent.level;
+  }
+  return levels;
+}
+
+bool RelaunchAndCheck(Session& session, ErrorLog& errors, float minutes) {
+  const int coins = Wallet->Coin();
+  const int talents = TalentLevels();
+  session.Relaunch();
+  Player again(session, errors, 0, minutes);
+  const bool home = again.ReachMenu(kRelaunchSeconds);
+  if (Wallet->Coin() != coins)
+    errors.Add(fmt::format("{} coins before the relaunch, {} after", coins, Wallet->Coin()));
+  if (TalentLevels() != talents) {
+    errors.Add(fmt::format("talent levels {} before the relaunch, {} after", talents, TalentLevels()));
+  }
+  return home;
 }
 
 }  // namespace drevomil::playtest

@@ -103,4 +103,10 @@ class Player {
   int guideTaps_ = 0;
 };
 
+/// The levels of all talents together.
+int TalentLevels();
+/// Relaunches the game on the same save and waits for its main menu, which must find the coins and talent
+/// levels that were left; false when the menu does not come.
+bool RelaunchAndCheck(Session& session, ErrorLog& errors, float minutes);
+
 }  // namespace drevomil::playtest

@@ -201,6 +201,7 @@ void RunTour(const PlaytestOptions& options, const std::string& dataDir, ErrorLo
     const bool home = player.Play() && tour.VisitMainScreen();
     report.stuck = report.stuck || !home;
     report.battles.insert(report.battles.end(), player.Battles().begin(), player.Battles().end());
+    if (!RelaunchAndCheck(session, errors, options.minutes)) report.stuck = true;
     report.coins = Wallet->Coin();
   }
 }

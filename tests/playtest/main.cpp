@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/GameDataManager.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/PlaytestOptions.h"
@@ -19,18 +18,6 @@
 namespace drevomil::playtest {
 namespace {
 
-/// The levels of all talents together.
-int TalentLevels() {
-  int levels = 0;
-  if (GameDataManager->TalentInfos) {
-    for (const WeaponInfo& talent : *GameDataManager->TalentInfos) levels += talent.level;
-  }
-  return levels;
-}
-
-/// Seconds that the relaunched game is given to show its main menu.
-constexpr double kRelaunchSeconds = 60;
-
 /// The road, then a relaunch on the same save, which must find the coins and talents that were left.
 void RunRoad(const PlaytestOptions& options, const std::string& dataDir, ErrorLog& errors, Report& report) {
   Session session(dataDir, options.seed, options.size, false);
@@ -38,18 +25,8 @@ void RunRoad(const PlaytestOptions& options, const std::string& dataDir, ErrorLo
   Player player(session, errors, options.battles, options.minutes);
   report.stuck = !player.Play();
   report.battles = player.Battles();
-  const int coins = Wallet->Coin();
-  const int talents = TalentLevels();
-
-  session.Relaunch();
-  Player again(session, errors, 0, options.minutes);
-  if (!again.ReachMenu(kRelaunchSeconds)) report.stuck = true;
+  if (!RelaunchAndCheck(session, errors, options.minutes)) report.stuck = true;
   report.coins = Wallet->Coin();
-  if (report.coins != coins)
-    errors.Add(fmt::format("{} coins before the relaunch, {} after", coins, report.coins));
-  if (TalentLevels() != talents) {
-    errors.Add(fmt::format("talent levels {} before the relaunch, {} after", talents, TalentLevels()));
-  }
 }
 
 int Run(const PlaytestOptions& options) {
