@@ -34,6 +34,8 @@ class Player {
   bool GoHome(double seconds);
   /// Waits for the main menu, doing only what stands in its way; false when it does not come in time.
   bool ReachMenu(double seconds);
+  /// The errands of a visit to the menu (quests, a talent, the souls) start again, as after each battle.
+  void NewVisit();
   /// What is on screen now, by a short name: "main", "souls", "agreement", "battle", ...
   std::string ScreenName();
 
@@ -67,8 +69,6 @@ class Player {
   void Wait() { session_.Step(); }
   void WatchBattle();
   bool ErrandsDone() const;
-  /// The errands of a visit to the menu start again after each battle.
-  void NewVisit();
 
   Session& session_;
   ErrorLog& errors_;

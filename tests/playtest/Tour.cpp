@@ -123,7 +123,9 @@ class Tour {
       earnings->Init();
       if (!ShootAndGoHome()) return false;
     }
-    return true;
+    // The popups' coins are spent as after a battle.
+    player_.NewVisit();
+    return player_.GoHome(kVisitSeconds);
   }
 
   /// Once a battle: the pause panel through its button and the recipes from there, then back into the
